@@ -1,0 +1,44 @@
+// cartaval-cli: headless commands on the editor's core.
+#include "missioncommands.h"
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* const kUsage =
+    "usage: cartaval-cli COMMAND [ARGS]\n"
+    "\n"
+    "Commands:\n"
+    "  rewrite INPUT.msn -o OUTPUT.msn\n"
+    "      Reads a mission as the editor opens it and writes it back as the editor saves it.\n"
+    "      Messages the editor would show are printed on standard error as\n"
+    "      \"<string id>: <text>\". Exit code 0 when OUTPUT was written.\n"
+    "  info INPUT.msn\n"
+    "      Prints a summary: header, client flight, each mission with its kind, side,\n"
+    "      type and number of waypoints.\n"
+    "  help, --help\n"
+    "      Shows this text.\n";
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.empty()) {
+        std::cerr << kUsage;
+        return 2;
+    }
+    const std::string command = args.front();
+    args.erase(args.begin());
+    if (command == "help" || command == "--help" || command == "-h") {
+        std::cout << kUsage;
+        return 0;
+    }
+    if (command == "rewrite")
+        return RewriteCommand(args);
+    if (command == "info")
+        return InfoCommand(args);
+    std::cerr << "cartaval-cli: unknown command \"" << command << "\"\n\n" << kUsage;
+    return 2;
+}

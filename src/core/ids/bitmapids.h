@@ -1,0 +1,20 @@
+#pragma once
+// Bitmap resource numbers of the map symbols; the files in resources/bitmaps are named by them.
+
+namespace BitmapId {
+enum : int {
+    AircraftEnemy = 140,
+    AircraftFriendly = 141,
+    GroundFriendly = 142,
+    GroundEnemy = 145,
+    WaypointMarshalFriendly = 151,
+    Waypoint = 156,
+    ShipFriendly = 201,
+    ShipEnemy = 202,
+    WaypointMarshalEnemy = 222,
+    WaypointInitialFriendly = 223,
+    WaypointObjectiveFriendly = 224,
+    WaypointObjectiveEnemy = 225,
+    WaypointInitialEnemy = 226,
+};
+}

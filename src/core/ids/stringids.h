@@ -1,0 +1,27 @@
+#pragma once
+// Numbers of the string table entries. Messages are addressed by these numbers so that a
+// translation can replace any text without touching the code.
+
+namespace StringId {
+enum : int {
+    TargetAreas = 5001,
+    ConfirmDeleteMissionTree = 5006,
+    NewVersionAvailable = 5008,
+    InstallPathNeeded = 5009,
+    TheaterNotInstalled = 5043,
+    ObjectiveNotSpecified = 5044,
+    ObjectiveMissing = 5045,
+    ClientFlightNeeded = 5046,
+    FileComment = 5047,
+    BadStartDate = 5063,
+    BadStartTime = 5064,
+    ConfirmDeleteMissionMap = 5067,
+    PluginsMenu = 5068,
+    ObjectiveLostOnSave = 5069,
+    ProductName = 5070,
+    ProductVersion = 5071,
+    UntitledMission = 5072,
+    TheaterNotLoaded = 5073,
+    CaptureTooSmall = 5074,
+};
+}

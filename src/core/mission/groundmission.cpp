@@ -1,0 +1,58 @@
+#include "mission/groundmission.h"
+
+#include "ids/bitmapids.h"
+#include "mission/groundobjectlookup.h"
+#include "text/bytes.h"
+#include "text/numbers.h"
+
+#include <optional>
+
+namespace {
+
+// A present key decides: "TRUE" (any case) gives 1, anything else - "FALSE", another word or
+// nothing at all - gives 0. Absent keys return nothing, and the catalog decides.
+std::optional<int> FlagFromFile(const BodyView& body, std::string_view pattern) {
+    if (body.upper.find(pattern) == std::string_view::npos)
+        return std::nullopt;
+    const auto value = FindKeyValue(body, pattern);
+    return value && text::EqualsNoCase(*value, "TRUE") ? 1 : 0;
+}
+
+const char* FlagWord(int flag) { return flag == 1 ? "TRUE" : "FALSE"; }
+
+} // namespace
+
+CGroundMission::CGroundMission() { UpdateIcon(); }
+
+std::string CGroundMission::SectionText(int number) const {
+    std::string out = "\r\n[GroundMission" + text::FormatPadded(number, 3) + "]\r\n";
+    AppendKeyLine(out, "GroundObjectType=", UnitType);
+    AppendCommonBlock(out);
+    AppendKeyLine(out, "StaticMission=", StaticMission);
+    AppendKeyLine(out, "NavalObject=", FlagWord(NavalObject));
+    AppendKeyLine(out, "Carrier=", FlagWord(Carrier));
+    AppendWaypoints(out);
+    return out;
+}
+
+void CGroundMission::Read(const BodyView& body, const GroundObjectLookup& catalog) {
+    ReadCommon(body);
+    ReadKey(body, "\nGROUNDOBJECTTYPE=", UnitType);
+    ReadKey(body, "\nSTATICMISSION=", StaticMission);
+    const auto naval = FlagFromFile(body, "\nNAVALOBJECT=");
+    NavalObject = naval ? *naval : (catalog.IsShip(UnitType) ? 1 : 0);
+    const auto carrier = FlagFromFile(body, "\nCARRIER=");
+    Carrier = carrier ? *carrier : (catalog.IsCarrier(UnitType) ? 1 : 0);
+    UpdateIcon();
+}
+
+// As for air missions, anything but "ENEMY" (with its case) shows the friendly symbol.
+void CGroundMission::UpdateIcon() {
+    IconWidth = 24;
+    IconHeight = 24;
+    const bool enemy = Alignment == "ENEMY";
+    if (NavalObject == 1)
+        IconId = enemy ? BitmapId::ShipEnemy : BitmapId::ShipFriendly;
+    else
+        IconId = enemy ? BitmapId::GroundEnemy : BitmapId::GroundFriendly;
+}

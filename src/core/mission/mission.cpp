@@ -1,0 +1,67 @@
+#include "mission/mission.h"
+
+#include "text/numbers.h"
+
+namespace {
+constexpr TextField<CMission> kCommonFields[] = {
+    {"Name=", &CMission::Name},         {"FormationType=", &CMission::FormationType},
+    {"Size=", &CMission::Size},         {"RandomChance=", &CMission::RandomChance},
+    {"Heading=", &CMission::Heading},   {"Speed=", &CMission::Speed},
+    {"Alignment=", &CMission::Alignment}, {"Nation=", &CMission::Nation},
+    {"Texture=", &CMission::Texture},   {"StartTime=", &CMission::StartTime},
+};
+
+std::string WaypointTag(int number) { return "WAYPOINT[" + text::FormatPadded(number, 2) + "]."; }
+} // namespace
+
+std::string CMission::SectionText(int) const { return {}; }
+
+CWaypoint& CMission::AddWaypoint() {
+    Waypoints.push_back(std::make_unique<CWaypoint>(static_cast<int>(Waypoints.size()) + 1));
+    return *Waypoints.back();
+}
+
+void CMission::AppendCommonBlock(std::string& out) const {
+    AppendKeyLine(out, "Name=", Name);
+    AppendKeyLine(out, "Alignment=", Alignment);
+    AppendKeyLine(out, "FormationType=", FormationType);
+    AppendKeyLine(out, "Heading=", Heading);
+    AppendKeyLine(out, "Position=", FormatPosition(Position));
+    AppendKeyLine(out, "RandomChance=", RandomChance);
+    AppendKeyLine(out, "Size=", Size);
+    AppendKeyLine(out, "Speed=", Speed);
+    AppendKeyLine(out, "Nation=", Nation);
+    AppendKeyLine(out, "Texture=", Texture);
+    AppendKeyLine(out, "StartTime=", StartTime);
+}
+
+void CMission::AppendWaypoints(std::string& out) const {
+    for (const auto& wp : Waypoints)
+        out += wp->Text();
+}
+
+void CMission::ReadCommon(const BodyView& body) {
+    ReadTextFields(*this, kCommonFields, body, "\r\n");
+    if (const auto position = FindKeyValue(body, "\r\nPOSITION="))
+        Position = ParsePosition(*position);
+    ReadWaypoints(body);
+}
+
+// Waypoints are numbered from 1 without gaps; the first missing number ends the list. Each
+// waypoint's keys are looked up in the stretch from its own tag to the next number's tag.
+void CMission::ReadWaypoints(const BodyView& body) {
+    size_t at = body.upper.find(WaypointTag(1));
+    for (int n = 1; at != std::string_view::npos; ++n) {
+        const size_t next = body.upper.find(WaypointTag(n + 1), at + 1);
+        const size_t end = next == std::string_view::npos ? body.raw.size() : next;
+        auto wp = std::make_unique<CWaypoint>(n);
+        wp->Read(body.Slice(at, end));
+        wp->UpdateIcon(Alignment);
+        Waypoints.push_back(std::move(wp));
+        at = next;
+    }
+}
+
+std::string MissionDisplayName(const CMission& mission) {
+    return mission.Name + " (" + mission.Size + " x " + mission.UnitType + ")";
+}

@@ -1,0 +1,49 @@
+#pragma once
+// What air and ground missions share: identity, side, formation, start position and the
+// ordered waypoints, which the mission owns. Owned by the document.
+#include "mission/graphicobject.h"
+#include "mission/keyvalue.h"
+#include "mission/waypoint.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class CMission : public CGraphicObject {
+public:
+    std::vector<std::unique_ptr<CWaypoint>> Waypoints;
+    std::string UnitType;
+    std::string Name;
+    std::string FormationType = "Single";
+    std::string Size = "1";
+    std::string RandomChance = "100";
+    std::string Heading;
+    std::string Speed;
+    std::string Alignment; // "FRIENDLY" or "ENEMY"
+    std::string Nation;
+    std::string StartTime = "0";
+    std::string AircraftNumber; // written for air missions only
+    std::string Texture;
+    int Visible = 1;
+    // A mission created without a position stands at the theater origin.
+    Point3 Position;
+
+    // The whole section text under the given section number; empty for the base class.
+    virtual std::string SectionText(int number) const;
+
+    // Appends a waypoint numbered after the last one and returns it.
+    CWaypoint& AddWaypoint();
+
+protected:
+    // Name .. StartTime lines, in the order of the file.
+    void AppendCommonBlock(std::string& out) const;
+    void AppendWaypoints(std::string& out) const;
+    // Common keys, position and waypoints (with their icons).
+    void ReadCommon(const BodyView& body);
+
+private:
+    void ReadWaypoints(const BodyView& body);
+};
+
+// Name + " (" + Size + " x " + UnitType + ")".
+std::string MissionDisplayName(const CMission& mission);

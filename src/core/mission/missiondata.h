@@ -1,0 +1,23 @@
+#pragma once
+// [MissionData]: activity levels, the client flight's number and position, two switches.
+// All fields are text; PlayerMissionID is recomputed by the writer from the client flight.
+#include "mission/keyvalue.h"
+
+#include <string>
+
+class CMissionData {
+public:
+    std::string FriendlyAirActivity;
+    std::string EnemyAirActivity;
+    std::string FriendlyAirDefenseActivity;
+    std::string EnemyAirDefenseActivity;
+    std::string PlayerMissionID;
+    std::string PlayerPositionID;
+    std::string MissionNumber;
+    std::string AdjustStartPosition;
+    std::string AdjustBaseWaypoint;
+
+    // "\r\n[MissionData]\r\n" and the key lines.
+    std::string Text() const;
+    void Read(const BodyView& body);
+};

@@ -1,0 +1,148 @@
+#include "mission/missiontext.h"
+
+#include "ids/stringids.h"
+#include "mission/aircraftmission.h"
+#include "mission/groundmission.h"
+#include "mission/orvanedoc.h"
+#include "prompter.h"
+#include "text/multipatternfinder.h"
+#include "text/numbers.h"
+#include "text/stringtable.h"
+
+#include <unordered_map>
+#include <vector>
+
+namespace {
+constexpr auto npos = std::string_view::npos;
+
+std::string CommentLine() {
+    return text::FormatString(StringId::FileComment, {text::LoadString(StringId::ProductName),
+                                                      text::LoadString(StringId::ProductVersion)});
+}
+
+// 1-based place of each mission among the missions of its own kind.
+using IndexMap = std::unordered_map<const CMission*, int>;
+
+void IndexMissions(const COrvaneDoc& doc, IndexMap& air, IndexMap& ground) {
+    for (const auto& m : doc.Missions) {
+        if (dynamic_cast<const CAircraftMission*>(m.get()))
+            air.emplace(m.get(), static_cast<int>(air.size()) + 1);
+        else if (dynamic_cast<const CGroundMission*>(m.get()))
+            ground.emplace(m.get(), static_cast<int>(ground.size()) + 1);
+    }
+}
+
+// The objective as a section number: its place among the air missions, else among the ground
+// missions. A missing objective is reported, dropped and written as 0; saving goes on.
+int ObjectiveIndex(CAircraftMission& m, const IndexMap& air, const IndexMap& ground,
+                   Prompter& prompter) {
+    if (m.ObjectiveMission) {
+        if (const auto it = air.find(m.ObjectiveMission); it != air.end())
+            return it->second;
+        if (const auto it = ground.find(m.ObjectiveMission); it != ground.end())
+            return it->second;
+    }
+    prompter.Message(StringId::ObjectiveLostOnSave, {MissionDisplayName(m)});
+    m.ObjectiveMission = nullptr;
+    return 0;
+}
+
+// Body of the section whose header token starts at `tokenAt`: from the CR that ends the
+// header line to just before the next "\n[" (or the end of the text).
+std::string_view SectionBodyAt(std::string_view text, size_t tokenAt) {
+    const size_t begin = text.find('\r', tokenAt);
+    if (begin == npos)
+        return {};
+    const size_t end = text.find("\n[", begin);
+    return text.substr(begin, end == npos ? npos : end - begin);
+}
+
+void ReadSectionAt(COrvaneDoc& doc, std::string_view name, std::string_view text, size_t at) {
+    if (at == npos)
+        return;
+    const std::string_view raw = SectionBodyAt(text, at);
+    const SectionBody body(raw);
+    if (name.substr(0, 15) == "AircraftMission") {
+        auto mission = std::make_unique<CAircraftMission>();
+        mission->Read(body.View());
+        doc.AppendMission(std::move(mission));
+    } else if (name.substr(0, 13) == "GroundMission") {
+        auto mission = std::make_unique<CGroundMission>();
+        mission->Read(body.View(), doc.GroundCatalog());
+        doc.AppendMission(std::move(mission));
+    } else if (name == "MissionHeader") {
+        doc.Header.Read(body.View());
+    } else if (name == "MissionData") {
+        doc.Data.Read(body.View());
+    } else if (name == "Weather") {
+        doc.Weather.Read(body.View());
+    }
+}
+
+std::string HeaderToken(std::string_view name) {
+    std::string token = "[";
+    token += name;
+    token += ']';
+    return token;
+}
+
+// Section names in file order: after the first "[", up to the next "]\r\n"; each following
+// name starts after the next "\r\n[".
+std::vector<std::string_view> SectionNames(std::string_view text) {
+    std::vector<std::string_view> names;
+    size_t start = text.find('[');
+    if (start == npos)
+        return names;
+    ++start;
+    for (;;) {
+        const size_t close = text.find("]\r\n", start);
+        if (close == npos)
+            break;
+        names.push_back(text.substr(start, close - start));
+        const size_t next = text.find("\r\n[", close + 1);
+        if (next == npos)
+            break;
+        start = next + 3;
+    }
+    return names;
+}
+
+} // namespace
+
+std::string BuildMissionText(COrvaneDoc& doc, Prompter& prompter) {
+    std::string out = CommentLine();
+    out += doc.Header.Text();
+    IndexMap air, ground;
+    IndexMissions(doc, air, ground);
+    const auto player = doc.PlayerFlight ? air.find(doc.PlayerFlight) : air.end();
+    doc.Data.PlayerMissionID = text::FormatInt(player == air.end() ? -1 : player->second);
+    out += doc.Data.Text();
+    out += doc.Weather.Text();
+    int airCount = 0;
+    int groundCount = 0;
+    for (const auto& m : doc.Missions) {
+        if (auto* flight = dynamic_cast<CAircraftMission*>(m.get())) {
+            if (!flight->TargetsArea())
+                flight->ObjectiveID = ObjectiveIndex(*flight, air, ground, prompter);
+            out += flight->SectionText(++airCount);
+        } else if (dynamic_cast<const CGroundMission*>(m.get())) {
+            out += m->SectionText(++groundCount);
+        }
+    }
+    return out;
+}
+
+void ParseMissionText(COrvaneDoc& doc, std::string_view text) {
+    const std::vector<std::string_view> names = SectionNames(text);
+    std::vector<std::string> tokens;
+    tokens.reserve(names.size());
+    for (std::string_view name : names)
+        tokens.push_back(HeaderToken(name));
+    const std::vector<size_t> at = text::MultiPatternFinder(tokens).FirstOccurrences(text);
+    for (size_t i = 0; i < names.size(); ++i)
+        ReadSectionAt(doc, names[i], text, at[i]);
+}
+
+void ReadSection(COrvaneDoc& doc, std::string_view name, std::string_view text) {
+    ReadSectionAt(doc, name, text, text.find(HeaderToken(name)));
+}

@@ -1,0 +1,126 @@
+#include "mission/orvanedoc.h"
+
+#include "ids/stringids.h"
+#include "mission/aircraftmission.h"
+#include "mission/groundmission.h"
+#include "mission/missiontext.h"
+#include "prompter.h"
+#include "text/numbers.h"
+#include "text/stringtable.h"
+
+#include <algorithm>
+
+COrvaneDoc::COrvaneDoc() { NewMission(); }
+
+COrvaneDoc::~COrvaneDoc() = default;
+
+void COrvaneDoc::SetGroundCatalog(const GroundObjectLookup* catalog) {
+    catalog_ = catalog ? catalog : &emptyCatalog_;
+}
+
+void COrvaneDoc::NewMission() {
+    Data = CMissionData();
+    Data.MissionNumber = "1234";
+    Data.EnemyAirActivity = "1";
+    Data.EnemyAirDefenseActivity = "2";
+    Data.FriendlyAirActivity = "1";
+    Data.FriendlyAirDefenseActivity = "2";
+    Data.AdjustBaseWaypoint = "FALSE";
+    Data.AdjustStartPosition = "FALSE";
+    PlayerFlight = nullptr;
+    Header = CMissionHeader();
+    Header.StartDate = "05/15/1968";
+    Header.StartTime = "10:30:00";
+    Weather = CWeather();
+    DeleteAllMissions();
+    Title = text::LoadString(StringId::UntitledMission);
+}
+
+void COrvaneDoc::DeleteAllMissions() {
+    PlayerFlight = nullptr;
+    Missions.clear();
+}
+
+void COrvaneDoc::SetPlayerFlight(CAircraftMission* flight) {
+    PlayerFlight = flight;
+    if (!flight) {
+        Header.AircraftType.clear();
+        Header.MissionType.clear();
+        return;
+    }
+    Header.AircraftType = flight->UnitType;
+    Header.MissionType = flight->MissionType;
+    Data.PlayerPositionID = "1";
+}
+
+CMission& COrvaneDoc::AppendMission(std::unique_ptr<CMission> mission) {
+    Missions.push_back(std::move(mission));
+    return *Missions.back();
+}
+
+void COrvaneDoc::RemoveMission(const CMission* mission) {
+    const auto it = std::find_if(Missions.begin(), Missions.end(),
+                                 [mission](const auto& m) { return m.get() == mission; });
+    if (it == Missions.end())
+        return;
+    for (CAircraftMission* flight : AirMissions()) {
+        if (flight->ObjectiveMission == mission)
+            flight->ObjectiveMission = nullptr;
+    }
+    if (PlayerFlight == mission)
+        SetPlayerFlight(nullptr);
+    Missions.erase(it);
+}
+
+void COrvaneDoc::ReadMissionText(std::string_view text) {
+    DeleteAllMissions();
+    ParseMissionText(*this, text);
+}
+
+void COrvaneDoc::ResolvePlayerFlight() {
+    const int wanted = text::AtoI(Data.PlayerMissionID);
+    const auto air = AirMissions();
+    PlayerFlight = wanted >= 1 && wanted <= static_cast<int>(air.size()) ? air[wanted - 1] : nullptr;
+}
+
+void COrvaneDoc::ResolveObjectives(Prompter& prompter) {
+    const auto air = AirMissions();
+    const auto ground = GroundMissions();
+    for (CAircraftMission* flight : air) {
+        flight->ObjectiveMission = nullptr;
+        const bool airTarget = IsAirObjectiveType(flight->MissionType);
+        if (!airTarget && !IsGroundObjectiveType(flight->MissionType))
+            continue;
+        const int index = flight->ObjectiveID;
+        const int count = static_cast<int>(airTarget ? air.size() : ground.size());
+        if (index == 0) {
+            prompter.Message(StringId::ObjectiveNotSpecified,
+                             {flight->MissionType, MissionDisplayName(*flight)});
+        } else if (index < 0 || index > count) {
+            prompter.Message(StringId::ObjectiveMissing,
+                             {flight->MissionType, MissionDisplayName(*flight)});
+        } else if (airTarget) {
+            flight->ObjectiveMission = air[index - 1];
+        } else {
+            flight->ObjectiveMission = ground[index - 1];
+        }
+    }
+}
+
+std::vector<CAircraftMission*> COrvaneDoc::AirMissions() const {
+    std::vector<CAircraftMission*> out;
+    for (const auto& m : Missions) {
+        if (auto* a = dynamic_cast<CAircraftMission*>(m.get()))
+            out.push_back(a);
+    }
+    return out;
+}
+
+std::vector<CGroundMission*> COrvaneDoc::GroundMissions() const {
+    std::vector<CGroundMission*> out;
+    for (const auto& m : Missions) {
+        if (auto* g = dynamic_cast<CGroundMission*>(m.get()))
+            out.push_back(g);
+    }
+    return out;
+}

@@ -1,0 +1,66 @@
+#pragma once
+// The mission document: the single owner of the mission model (three fixed records, the
+// ordered missions, the client flight). Views and dialogs read it and change it through its
+// operations. Created once and reset in place by "new" and "open".
+#include "mission/groundobjectlookup.h"
+#include "mission/missiondata.h"
+#include "mission/missionheader.h"
+#include "mission/weather.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class CAircraftMission;
+class CGroundMission;
+class CMission;
+class Prompter;
+
+class COrvaneDoc {
+public:
+    COrvaneDoc();
+    ~COrvaneDoc();
+    COrvaneDoc(const COrvaneDoc&) = delete;
+    COrvaneDoc& operator=(const COrvaneDoc&) = delete;
+
+    CMissionHeader Header;
+    CWeather Weather;
+    CMissionData Data;
+    // None, or an air mission of `Missions`.
+    CAircraftMission* PlayerFlight = nullptr;
+    // Air and ground missions in file (and creation) order.
+    std::vector<std::unique_ptr<CMission>> Missions;
+    std::string Title;
+
+    // The catalog ground missions ask about ship and carrier types while being read. Must
+    // outlive the document; nullptr restores the catalog that knows no type.
+    void SetGroundCatalog(const GroundObjectLookup* catalog);
+    const GroundObjectLookup& GroundCatalog() const { return *catalog_; }
+
+    // Defaults of a new mission; deletes every mission. The theater is not touched.
+    void NewMission();
+    void DeleteAllMissions();
+    // Makes `flight` (or none) the client flight and copies its type and role to the header.
+    void SetPlayerFlight(CAircraftMission* flight);
+
+    CMission& AppendMission(std::unique_ptr<CMission> mission);
+    // Deletes one mission. Objectives that pointed at it are dropped (the next save reports
+    // them); if it was the client flight there is none any more.
+    void RemoveMission(const CMission* mission);
+
+    // The reading part of "open": deletes the missions, forgets the client flight and reads
+    // `text`. The fixed records keep whatever the text does not set.
+    void ReadMissionText(std::string_view text);
+    // After a successful theater check: the client flight from PlayerMissionID, then every
+    // air mission's objective from its ObjectiveID (strings 5044 and 5045 when unusable).
+    void ResolvePlayerFlight();
+    void ResolveObjectives(Prompter& prompter);
+
+    std::vector<CAircraftMission*> AirMissions() const;
+    std::vector<CGroundMission*> GroundMissions() const;
+
+private:
+    EmptyGroundObjectLookup emptyCatalog_;
+    const GroundObjectLookup* catalog_ = &emptyCatalog_;
+};

@@ -1,0 +1,43 @@
+#include "mission/waypoint.h"
+
+#include "ids/bitmapids.h"
+#include "text/bytes.h"
+#include "text/numbers.h"
+
+CWaypoint::CWaypoint(int number) : Number(number) { IconId = BitmapId::Waypoint; }
+
+std::string CWaypoint::Text() const {
+    const std::string prefix = "Waypoint[" + text::FormatPadded(Number, 2) + "].";
+    std::string out;
+    AppendKeyLine(out, prefix + "Position=", FormatPosition(Position));
+    AppendKeyLine(out, prefix + "Speed=", Speed);
+    AppendKeyLine(out, prefix + "Size=", Size);
+    AppendKeyLine(out, prefix + "Command=", Command);
+    AppendKeyLine(out, prefix + "Objective=", Objective);
+    return out;
+}
+
+void CWaypoint::Read(const BodyView& slice) {
+    if (const auto position = FindKeyValue(slice, "].POSITION="))
+        Position = ParsePosition(*position);
+    ReadKey(slice, "].SPEED=", Speed);
+    ReadKey(slice, "].SIZE=", Size);
+    ReadKey(slice, "].COMMAND=", Command);
+    ReadKey(slice, "].OBJECTIVE=", Objective);
+}
+
+void CWaypoint::UpdateIcon(std::string_view alignment) {
+    IconWidth = 24;
+    IconHeight = 24;
+    const bool friendly = text::EqualsNoCase(alignment, "FRIENDLY");
+    const bool enemy = text::EqualsNoCase(alignment, "ENEMY");
+    IconId = BitmapId::Waypoint;
+    if (!friendly && !enemy)
+        return;
+    if (text::EqualsNoCase(Command, "INITIAL_POINT"))
+        IconId = friendly ? BitmapId::WaypointInitialFriendly : BitmapId::WaypointInitialEnemy;
+    else if (text::EqualsNoCase(Command, "OBJECTIVE_POINT"))
+        IconId = friendly ? BitmapId::WaypointObjectiveFriendly : BitmapId::WaypointObjectiveEnemy;
+    else if (text::EqualsNoCase(Command, "MARSHAL_POINT"))
+        IconId = friendly ? BitmapId::WaypointMarshalFriendly : BitmapId::WaypointMarshalEnemy;
+}

@@ -1,0 +1,28 @@
+#pragma once
+// One waypoint of a mission. Owned by its mission; `Number` is its 1-based place there and
+// appears inside every key ("Waypoint[07].Speed=").
+#include "mission/graphicobject.h"
+#include "mission/keyvalue.h"
+
+#include <string>
+#include <string_view>
+
+class CWaypoint : public CGraphicObject {
+public:
+    explicit CWaypoint(int number);
+
+    int Number;
+    std::string Size;
+    std::string Speed;
+    std::string Command;
+    std::string Objective; // "TRUE" or "FALSE"
+    // A waypoint read without a position stays at the theater origin.
+    Point3 Position;
+
+    // The five key lines.
+    std::string Text() const;
+    // Reads the keys from one waypoint's slice of a mission body.
+    void Read(const BodyView& slice);
+    // Sets IconId from the mission's alignment and this waypoint's command.
+    void UpdateIcon(std::string_view alignment);
+};

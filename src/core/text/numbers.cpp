@@ -1,0 +1,116 @@
+#include "text/numbers.h"
+
+#include <charconv>
+#include <climits>
+#include <cmath>
+
+namespace text {
+namespace {
+
+bool IsCSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+size_t SkipSpace(std::string_view s) {
+    size_t i = 0;
+    while (i < s.size() && IsCSpace(s[i]))
+        ++i;
+    return i;
+}
+
+size_t SkipDigits(std::string_view s, size_t i) {
+    while (i < s.size() && IsDigit(s[i]))
+        ++i;
+    return i;
+}
+
+// Length of the longest prefix of `s` that is a decimal floating-point number
+// without sign, or 0 when there is none.
+size_t DecimalLength(std::string_view s) {
+    size_t i = SkipDigits(s, 0);
+    size_t digits = i;
+    if (i < s.size() && s[i] == '.') {
+        const size_t after = SkipDigits(s, i + 1);
+        digits += after - (i + 1);
+        i = after;
+    }
+    if (digits == 0)
+        return 0;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        size_t j = i + 1;
+        if (j < s.size() && (s[j] == '+' || s[j] == '-'))
+            ++j;
+        const size_t end = SkipDigits(s, j);
+        if (end > j)
+            i = end;
+    }
+    return i;
+}
+
+} // namespace
+
+int AtoI(std::string_view s) {
+    size_t i = SkipSpace(s);
+    bool negative = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+        negative = s[i++] == '-';
+    long long value = 0;
+    for (; i < s.size() && IsDigit(s[i]); ++i) {
+        value = value * 10 + (s[i] - '0');
+        if (value > static_cast<long long>(INT_MAX) + 1)
+            value = static_cast<long long>(INT_MAX) + 1; // saturate, keep reading digits
+    }
+    if (negative)
+        value = -value;
+    if (value > INT_MAX)
+        return INT_MAX;
+    if (value < INT_MIN)
+        return INT_MIN;
+    return static_cast<int>(value);
+}
+
+double AtoF(std::string_view s) {
+    size_t i = SkipSpace(s);
+    bool negative = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+        negative = s[i++] == '-';
+    const std::string_view rest = s.substr(i);
+    const size_t len = DecimalLength(rest);
+    if (len == 0)
+        return 0.0;
+    double value = 0.0;
+    const auto res = std::from_chars(rest.data(), rest.data() + len, value);
+    if (res.ec == std::errc::result_out_of_range) {
+        // from_chars leaves the value untouched on range errors; strtod gives
+        // HUGE_VAL or 0 - tell the two apart by the exponent's sign.
+        const size_t e = rest.substr(0, len).find_first_of("eE");
+        const bool tiny = e != std::string_view::npos && e + 1 < len && rest[e + 1] == '-';
+        value = tiny ? 0.0 : HUGE_VAL;
+    }
+    return negative ? -value : value;
+}
+
+std::string FormatFixed6(double value) {
+    char buf[400];
+    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, 6);
+    if (res.ec != std::errc())
+        return "0.000000";
+    return std::string(buf, res.ptr);
+}
+
+std::string FormatInt(long long value) { return std::to_string(value); }
+
+std::string FormatPadded(long long value, int digits) {
+    const bool negative = value < 0;
+    // Work with the magnitude as unsigned so the smallest value does not overflow.
+    unsigned long long magnitude =
+        negative ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
+    std::string body = std::to_string(magnitude);
+    if (static_cast<int>(body.size()) < digits)
+        body.insert(0, static_cast<size_t>(digits) - body.size(), '0');
+    return negative ? "-" + body : body;
+}
+
+} // namespace text

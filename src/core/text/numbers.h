@@ -1,0 +1,26 @@
+#pragma once
+// Number conversions with the C library's rules, independent of the process locale
+// (the GUI sets a French locale, and the files always use "." and no grouping).
+#include <string>
+#include <string_view>
+
+namespace text {
+
+// As atoi: leading white space skipped, optional sign, digits up to the first other
+// character; no digits gives 0. Values beyond the int range saturate.
+int AtoI(std::string_view s);
+
+// As atof on decimal text: leading white space skipped, optional sign, digits with an
+// optional point, an optional exponent; conversion stops at the first character that
+// cannot continue the number; no number gives 0. Hexadecimal, "inf" and "nan" forms
+// are not numbers here.
+double AtoF(std::string_view s);
+
+// "%f": fixed notation, six decimals.
+std::string FormatFixed6(double value);
+// "%i" / "%d".
+std::string FormatInt(long long value);
+// "%.Nd": at least `digits` digits, zero-padded, sign in front.
+std::string FormatPadded(long long value, int digits);
+
+} // namespace text

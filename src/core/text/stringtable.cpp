@@ -1,0 +1,104 @@
+#include "text/stringtable.h"
+
+#include "ids/stringids.h"
+#include "text/codepage.h"
+
+#include <unordered_map>
+
+namespace text {
+namespace {
+
+struct Entry {
+    int id;
+    const char* utf8;
+};
+
+// Written in UTF-8 here for readability; converted once to Windows-1252 on first use.
+constexpr Entry kEntries[] = {
+    {StringId::TargetAreas, "Zones Cibles"},
+    {StringId::ConfirmDeleteMissionTree, "Etes vous sûr de vouloir supprimer la mission %s ?"},
+    {StringId::NewVersionAvailable,
+     "Une nouvelle version est disponible. \nVoulez-vous effectuer la mise à jour maintenant ?"},
+    {StringId::InstallPathNeeded,
+     "Veuillez spécifier le chemin d'accès vers une installation de AXW1 ou QVL\nafin de pouvoir "
+     "utiliser correctement le Cartaval."},
+    {StringId::TheaterNotInstalled,
+     "La mission que vous souhaitez ouvrir utilise le terrain %s, or ce terrain n'est pas installé "
+     "sur la version de AXW1/QVL actuellement sélectionnée."},
+    {StringId::ObjectiveNotSpecified,
+     "La cible de la mission %s %s n'est pas spécifiée dans le fichier."},
+    {StringId::ObjectiveMissing, "La cible de la mission %s %s n'existe pas."},
+    {StringId::ClientFlightNeeded, "Veuillez spécifier la mission cliente."},
+    {StringId::FileComment,
+     "// ### Mission créée avec l'éditeur \"%s\" version \"%s\". ###\r\n"},
+    {StringId::BadStartDate,
+     "La date de la mission est incorrecte (%s).\nLe format de la date dans le fichier .msn doit "
+     "être \"MM/DD/YYYY\"."},
+    {StringId::BadStartTime,
+     "L'heure de début de la mission est incorrecte (%s).\nLe format de l'heure dans le fichier "
+     ".msn doit être \"HH:mm:ss\"."},
+    {StringId::ConfirmDeleteMissionMap, "Etes vous sûr de vouloir supprimer la mission %s ?"},
+    {StringId::PluginsMenu, "Greffons"},
+    {StringId::ObjectiveLostOnSave,
+     "L'objectif de la mission %s n'existe pas.\nVeuillez vérifier la cible de la mission sur son "
+     "Waypoint Objectif.\nToutefois, l'enregistrement de la mission continue."},
+    {StringId::ProductName, "Le Cartaval"},
+    {StringId::ProductVersion, "2006 SR2"},
+    {StringId::UntitledMission, "Nouvelle Mission"},
+    {StringId::TheaterNotLoaded,
+     "Le théâtre %s n'a pas été chargé. Il semble être absent ou mal installé."},
+    {StringId::CaptureTooSmall,
+     "La capture de la carte du Théâtre nécessite une taille minimale en largeur et en hauteur de "
+     "la fenêtre de 512 pixels.\nVeuillez agrandir cette fenêtre pour réaliser la capture."},
+};
+
+const std::unordered_map<int, std::string>& Table() {
+    static const std::unordered_map<int, std::string> table = [] {
+        std::unordered_map<int, std::string> t;
+        for (const Entry& e : kEntries)
+            t.emplace(e.id, Utf8ToCp1252(e.utf8));
+        return t;
+    }();
+    return table;
+}
+
+} // namespace
+
+const std::string& LoadString(int id) {
+    static const std::string empty;
+    const auto& table = Table();
+    const auto it = table.find(id);
+    return it == table.end() ? empty : it->second;
+}
+
+std::string FormatText(std::string_view format, const std::vector<std::string>& args) {
+    std::string out;
+    out.reserve(format.size() + 64);
+    size_t next = 0;
+    for (size_t i = 0; i < format.size(); ++i) {
+        const char c = format[i];
+        if (c != '%' || i + 1 >= format.size()) {
+            out += c;
+            continue;
+        }
+        const char spec = format[i + 1];
+        if (spec == '%') {
+            out += '%';
+        } else if (spec == 's' || spec == 'd' || spec == 'i') {
+            if (next < args.size())
+                out += args[next];
+            ++next;
+        } else {
+            out += c;
+            continue;
+        }
+        ++i;
+    }
+    return out;
+}
+
+std::string FormatString(int id, const std::vector<std::string>& args) {
+    return FormatText(LoadString(id), args);
+}
+
+} // namespace text

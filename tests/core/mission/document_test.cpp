@@ -1,0 +1,79 @@
+#include "ids/stringids.h"
+#include "mission/aircraftmission.h"
+#include "mission/groundmission.h"
+#include "mission/missiontext.h"
+#include "mission/orvanedoc.h"
+#include "msntext.h"
+#include "recordingprompter.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+std::string ThreeFlights(const char* playerMissionId) {
+    return Crlf({"[MissionData]", std::string("PlayerMissionID=") + playerMissionId, "",
+                 "[AircraftMission001]", "Name=A", "MissionType=STRIKE", "", "[GroundMission001]",
+                 "Name=G", "", "[AircraftMission002]", "Name=B", "MissionType=STRIKE", "",
+                 "[AircraftMission003]", "Name=C", "MissionType=RECON", "AircraftType=RF-8"});
+}
+} // namespace
+
+TEST(Document, ClientFlightComesFromPlayerMissionId) {
+    struct Case {
+        const char* id;
+        const char* name; // nullptr: no client flight
+    } cases[] = {{"3", "C"}, {"1", "A"}, {"-1", nullptr}, {"4", nullptr}, {"", nullptr}};
+    for (const auto& c : cases) {
+        COrvaneDoc doc;
+        doc.ReadMissionText(ThreeFlights(c.id));
+        doc.ResolvePlayerFlight();
+        if (c.name) {
+            ASSERT_NE(doc.PlayerFlight, nullptr) << c.id;
+            EXPECT_EQ(doc.PlayerFlight->Name, c.name);
+        } else {
+            EXPECT_EQ(doc.PlayerFlight, nullptr) << c.id;
+        }
+        // The header is left as the file has it.
+        EXPECT_EQ(doc.Header.AircraftType, "");
+    }
+}
+
+TEST(Document, PlayerMissionIdIsRecomputedOnWrite) {
+    COrvaneDoc doc;
+    RecordingPrompter p;
+    doc.ReadMissionText(ThreeFlights("3"));
+    doc.ResolvePlayerFlight();
+    doc.RemoveMission(doc.AirMissions()[0]);
+    EXPECT_NE(BuildMissionText(doc, p).find("\r\nPlayerMissionID=2\r\n"), std::string::npos);
+}
+
+TEST(Document, SetPlayerFlightCopiesTypeAndRole) {
+    COrvaneDoc doc;
+    doc.ReadMissionText(ThreeFlights("-1"));
+    CAircraftMission* c = doc.AirMissions()[2];
+    doc.SetPlayerFlight(c);
+    EXPECT_EQ(doc.Header.AircraftType, "RF-8");
+    EXPECT_EQ(doc.Header.MissionType, "RECON");
+    EXPECT_EQ(doc.Data.PlayerPositionID, "1");
+    // Deleting the client flight empties the header's type and role.
+    doc.RemoveMission(c);
+    EXPECT_EQ(doc.PlayerFlight, nullptr);
+    EXPECT_EQ(doc.Header.AircraftType, "");
+    EXPECT_EQ(doc.Header.MissionType, "");
+}
+
+TEST(Document, NewMissionResetsEverythingButKeepsNothingOld) {
+    COrvaneDoc doc;
+    doc.ReadMissionText(ThreeFlights("1") +
+                        Crlf({"", "[Weather]", "FogAmount=3", "", "[MissionHeader]",
+                              "StartDate=01/01/1970", "MissionMap=Normandie"}));
+    doc.ResolvePlayerFlight();
+    doc.Title = "x.msn";
+    doc.NewMission();
+    EXPECT_TRUE(doc.Missions.empty());
+    EXPECT_EQ(doc.PlayerFlight, nullptr);
+    EXPECT_EQ(doc.Weather.FogAmount, "");
+    EXPECT_EQ(doc.Header.StartDate, "05/15/1968");
+    EXPECT_EQ(doc.Header.MissionMap, "");
+    EXPECT_EQ(doc.Data.PlayerMissionID, "");
+    EXPECT_EQ(doc.Title, "Nouvelle Mission");
+}

@@ -1,0 +1,125 @@
+#include "mission/aircraftmission.h"
+#include "mission/groundmission.h"
+#include "mission/missiontext.h"
+#include "mission/orvanedoc.h"
+#include "msntext.h"
+#include "recordingprompter.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+std::string Write(COrvaneDoc& doc) {
+    RecordingPrompter p;
+    return BuildMissionText(doc, p);
+}
+
+std::string Reopen(const std::string& text) {
+    COrvaneDoc doc;
+    RecordingPrompter p;
+    doc.ReadMissionText(text);
+    doc.ResolvePlayerFlight();
+    doc.ResolveObjectives(p);
+    return BuildMissionText(doc, p);
+}
+
+// The straightforward reading: every section looked up on its own.
+void ParseOneByOne(COrvaneDoc& doc, std::string_view text) {
+    size_t start = text.find('[');
+    if (start == std::string_view::npos)
+        return;
+    for (++start;;) {
+        const size_t close = text.find("]\r\n", start);
+        if (close == std::string_view::npos)
+            return;
+        ReadSection(doc, text.substr(start, close - start), text);
+        const size_t next = text.find("\r\n[", close + 1);
+        if (next == std::string_view::npos)
+            return;
+        start = next + 3;
+    }
+}
+
+} // namespace
+
+TEST(MissionText, MissionsKeepFileOrderAndAreRenumbered) {
+    COrvaneDoc doc;
+    doc.ReadMissionText(Crlf({"[AircraftMission005]", "Name=Five", "", "[GroundMission009]",
+                              "Name=Tanks", "", "[AircraftMission002]", "Name=Two"}));
+    ASSERT_EQ(doc.Missions.size(), 3u);
+    EXPECT_EQ(doc.Missions[0]->Name, "Five");
+    EXPECT_EQ(doc.Missions[2]->Name, "Two");
+    const std::string out = Write(doc);
+    const size_t a1 = out.find("[AircraftMission001]\r\nAircraftType=\r\nName=Five");
+    const size_t g1 = out.find("[GroundMission001]\r\nGroundObjectType=\r\nName=Tanks");
+    const size_t a2 = out.find("[AircraftMission002]\r\nAircraftType=\r\nName=Two");
+    EXPECT_TRUE(a1 < g1 && g1 < a2 && a2 != std::string::npos) << out;
+}
+
+TEST(MissionText, TextsWithoutSectionsLeaveTheMissionEmpty) {
+    for (const std::string& text : {std::string("no sections at all\r\nName=x\r\n"),
+                                   std::string("[MissionHeader]\nMissionMap=Normandie\n"),
+                                   std::string("[MissionHeader]")}) {
+        COrvaneDoc doc;
+        doc.ReadMissionText(text);
+        EXPECT_EQ(doc.Header.MissionMap, "") << text;
+        EXPECT_TRUE(doc.Missions.empty());
+    }
+}
+
+TEST(MissionText, CommentBeforeTheFirstSectionDoesNotMatter) {
+    COrvaneDoc doc;
+    doc.ReadMissionText("// anything = here\r\nMissionMap=Wrong\r\n[MissionHeader]\r\n"
+                        "MissionMap=Normandie\r\n");
+    EXPECT_EQ(doc.Header.MissionMap, "Normandie");
+}
+
+// A header is found by the first occurrence of its token, wherever it stands.
+TEST(MissionText, SectionTokenIsFoundAtItsFirstOccurrence) {
+    COrvaneDoc doc;
+    doc.ReadMissionText(Crlf({"[AircraftMission001]", "Name=see [Weather]", "FogAmount=1", "",
+                              "[Weather]", "FogAmount=3", "", "[AircraftMission001]",
+                              "Name=Second"}));
+    EXPECT_EQ(doc.Weather.FogAmount, "1");
+    ASSERT_EQ(doc.Missions.size(), 2u);
+    EXPECT_EQ(doc.Missions[1]->Name, "see [Weather]"); // both read the first body
+}
+
+TEST(MissionText, WrittenFilesAreStable) {
+    COrvaneDoc doc;
+    doc.ReadMissionText(Crlf({"[MissionHeader]", "MissionMap=Normandie", "", "[MissionData]",
+                              "PlayerMissionID=2", "", "[AircraftMission007]", "Name=A",
+                              "MissionType=ESCORT", "ObjectiveID=2", "Waypoint[01].Position=1,2,3",
+                              "Waypoint[01].Command=TAKEOFF", "", "[AircraftMission009]",
+                              "Name=B", "MissionType=STRIKE", "TargetArea=Bridge", "",
+                              "[GroundMission004]", "Name=G", "Position=5,6,7"}));
+    RecordingPrompter p;
+    doc.ResolvePlayerFlight();
+    doc.ResolveObjectives(p);
+    const std::string first = BuildMissionText(doc, p);
+    EXPECT_EQ(Reopen(first), first);
+    EXPECT_NE(first.find("PlayerMissionID=2\r\n"), std::string::npos);
+}
+
+// The one-pass section lookup must give what looking up each section on its own gives,
+// including duplicate sections, tokens inside values and odd names.
+TEST(MissionText, OnePassLookupAgreesWithOneByOneLookup) {
+    const std::vector<std::string> pieces = {
+        "[AircraftMission001]\r\n", "[GroundMission001]\r\n", "[Weather]\r\n",
+        "[MissionHeader]\r\n",      "Name=[Weather]\r\n",     "Name=x\r\n",
+        "MissionMap=A\r\n",         "FogAmount=2\r\n",        "\r\n",
+        "[Odd]name]\r\n",           "Waypoint[01].Speed=3\r\n", "[GroundMission\r\n",
+        "\n[",                      "]\r\n",                  "[AircraftMission001]x\r\n"};
+    std::mt19937 rng(42);
+    for (int round = 0; round < 400; ++round) {
+        std::string text;
+        for (int i = 0; i < 25; ++i)
+            text += pieces[rng() % pieces.size()];
+        COrvaneDoc fast, slow;
+        fast.ReadMissionText(text);
+        ParseOneByOne(slow, text);
+        ASSERT_EQ(Write(fast), Write(slow)) << "round " << round << ":\n" << text;
+    }
+}

@@ -1,0 +1,78 @@
+#include "mission/missiontext.h"
+#include "mission/orvanedoc.h"
+#include "msntext.h"
+#include "recordingprompter.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+std::string Write(COrvaneDoc& doc) {
+    RecordingPrompter p;
+    return BuildMissionText(doc, p);
+}
+} // namespace
+
+// The exact bytes of a new mission, comment line in Windows-1252 included.
+TEST(Records, NewMissionIsWrittenWithItsDefaults) {
+    COrvaneDoc doc;
+    const std::string expected =
+        "// ### Mission cr\xE9\xE9" "e avec l'\xE9" "diteur \"Le Cartaval\" version \"2006 SR2\". ###\r\n" +
+        Crlf({"[MissionHeader]", "AircraftType=", "MissionMap=", "MissionType=",
+              "StartTime=10:30:00", "StartDate=05/15/1968", "", "[MissionData]",
+              "FriendlyAirActivity=1", "EnemyAirActivity=1", "FriendlyAirDefenseActivity=2",
+              "EnemyAirDefenseActivity=2", "PlayerMissionID=-1", "PlayerPositionID=",
+              "MissionNumber=1234", "AdjustStartPosition=FALSE", "AdjustBaseWaypoint=FALSE", "",
+              "[Weather]", "WeatherType=", "WeatherAlt=", "WeatherThickness=", "HasHighLayer=",
+              "HighLayerAlt=", "FogAmount=", "ContrailAlt=", "StartWindSpeed=",
+              "StartWindDirection=", "WindGustingAmount="});
+    EXPECT_EQ(Write(doc), expected);
+}
+
+TEST(Records, HeaderKeysAreFoundInAnyOrderAndCaseAndWrittenInFixedOrder) {
+    COrvaneDoc doc;
+    doc.ReadMissionText(Crlf({"[MissionHeader]", "StartDate=01/02/1970", "missiontype=Cap",
+                              "MissionMap=Normandie", "StartTime=08:00:00",
+                              "AircraftType=F-4E"}));
+    EXPECT_EQ(doc.Header.MissionType, "Cap");
+    EXPECT_EQ(doc.Header.MissionMap, "Normandie");
+    EXPECT_EQ(doc.Header.Text(),
+              Crlf({"[MissionHeader]", "AircraftType=F-4E", "MissionMap=Normandie",
+                    "MissionType=Cap", "StartTime=08:00:00", "StartDate=01/02/1970"}));
+}
+
+// Keys match only at a line start, spaces are not trimmed, empty values keep defaults.
+TEST(Records, KeyLinesAreReadLiterally) {
+    COrvaneDoc doc;
+    doc.ReadMissionText(Crlf({"[MissionHeader]", "MissionMap =Ignored", "StartDate=",
+                              "xStartTime=11:00:00", "AircraftType= F-8", "MissionType=A=B[c]"}));
+    EXPECT_EQ(doc.Header.MissionMap, "");
+    EXPECT_EQ(doc.Header.StartDate, "05/15/1968");
+    EXPECT_EQ(doc.Header.StartTime, "10:30:00");
+    EXPECT_EQ(doc.Header.AircraftType, " F-8");
+    EXPECT_EQ(doc.Header.MissionType, "A=B[c]");
+}
+
+TEST(Records, WeatherUnderAnotherCapitalisationIsIgnored) {
+    COrvaneDoc doc;
+    doc.ReadMissionText(Crlf({"[WEATHER]", "WeatherType=3", "", "[Weather]", "FogAmount=2"}));
+    EXPECT_EQ(doc.Weather.WeatherType, "");
+    EXPECT_EQ(doc.Weather.FogAmount, "2");
+}
+
+// Opening a file without [Weather] keeps the weather of the mission before.
+TEST(Records, MissingSectionsKeepWhatTheDocumentHad) {
+    COrvaneDoc doc;
+    doc.ReadMissionText(Crlf({"[Weather]", "WeatherType=2", "StartWindSpeed=5"}));
+    doc.ReadMissionText(Crlf({"[MissionHeader]", "MissionMap=Normandie"}));
+    EXPECT_EQ(doc.Weather.WeatherType, "2");
+    EXPECT_EQ(doc.Weather.StartWindSpeed, "5");
+    EXPECT_NE(Write(doc).find("\r\n[Weather]\r\nWeatherType=2\r\n"), std::string::npos);
+}
+
+// The last line needs its CR LF; a value runs to the next CR, across a bare LF.
+TEST(Records, ValuesEndAtTheNextCarriageReturn) {
+    COrvaneDoc doc;
+    doc.ReadMissionText("[MissionData]\r\nMissionNumber=77\nx\r\nPlayerPositionID=2");
+    EXPECT_EQ(doc.Data.MissionNumber, "77\nx");
+    EXPECT_EQ(doc.Data.PlayerPositionID, "");
+}

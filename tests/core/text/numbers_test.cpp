@@ -1,0 +1,52 @@
+#include "text/numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <clocale>
+
+TEST(AtoI, FollowsTheCRules) {
+    struct Case {
+        const char* in;
+        int out;
+    } cases[] = {
+        {"3", 3},          {"  -12abc", -12}, {"+7", 7},   {"\t\r\n 42", 42}, {"", 0},
+        {"abc", 0},        {"- 5", 0},        {"12.9", 12}, {"0x1A", 0},       {"007", 7},
+        {"99999999999", INT_MAX},             {"-99999999999", INT_MIN},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(text::AtoI(c.in), c.out) << '"' << c.in << '"';
+}
+
+TEST(AtoF, FollowsTheCRulesForDecimalText) {
+    struct Case {
+        const char* in;
+        double out;
+    } cases[] = {
+        {"12500.5", 12500.5}, {"  -3.25xyz", -3.25}, {"1.", 1.0},  {".5", 0.5},   {"1e3", 1000.0},
+        {"1e", 1.0},          {"2E-2", 0.02},        {"abc", 0.0}, {"", 0.0},     {"-", 0.0},
+        {".", 0.0},           {"+4", 4.0},           {"0x10", 0.0}, {"inf", 0.0}, {"1,5", 1.0},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(text::AtoF(c.in), c.out) << '"' << c.in << '"';
+}
+
+TEST(Format, MatchesPrintf) {
+    EXPECT_EQ(text::FormatFixed6(12500.5), "12500.500000");
+    EXPECT_EQ(text::FormatFixed6(-0.0000004), "-0.000000");
+    EXPECT_EQ(text::FormatFixed6(1e20), "100000000000000000000.000000");
+    EXPECT_EQ(text::FormatPadded(1, 3), "001");
+    EXPECT_EQ(text::FormatPadded(1000, 3), "1000");
+    EXPECT_EQ(text::FormatPadded(7, 2), "07");
+    EXPECT_EQ(text::FormatPadded(-5, 3), "-005");
+    EXPECT_EQ(text::FormatInt(-1), "-1");
+}
+
+// The GUI runs with the user's locale; files must still use a point.
+TEST(Format, IgnoresTheProcessLocale) {
+    const char* set = std::setlocale(LC_ALL, "fr_FR.UTF-8");
+    EXPECT_EQ(text::FormatFixed6(1.5), "1.500000");
+    EXPECT_DOUBLE_EQ(text::AtoF("1.5"), 1.5);
+    if (set)
+        std::setlocale(LC_ALL, "C");
+}
