@@ -26,7 +26,9 @@ bool OpenInto(COrvaneDoc& doc, const std::string& path, Prompter& prompter) {
     return true;
 }
 
-std::string U(const std::string& cp1252) { return text::Cp1252ToUtf8(cp1252); }
+std::string U(const std::string& cp1252) {
+    return text::Cp1252ToUtf8(cp1252);
+}
 
 int ClientNumber(const COrvaneDoc& doc) {
     const auto air = doc.AirMissions();
@@ -47,7 +49,9 @@ void PrintMissions(const COrvaneDoc& doc) {
             std::cout << "  AircraftMission " << ++air << ": air, " << U(flight->MissionType);
         } else if (unit) {
             std::cout << "  GroundMission " << ++ground << ": "
-                      << (unit->Carrier ? "carrier" : unit->NavalObject ? "naval" : "ground");
+                      << (unit->Carrier       ? "carrier"
+                          : unit->NavalObject ? "naval"
+                                              : "ground");
         } else {
             continue;
         }
@@ -95,8 +99,8 @@ int InfoCommand(const std::vector<std::string>& args) {
         std::cout << "Client flight: AircraftMission " << client << '\n';
     else
         std::cout << "Client flight: none\n";
-    std::cout << "Missions: " << doc.AirMissions().size() << " air, "
-              << doc.GroundMissions().size() << " ground\n";
+    std::cout << "Missions: " << doc.AirMissions().size() << " air, " << doc.GroundMissions().size()
+              << " ground\n";
     PrintMissions(doc);
     return 0;
 }

@@ -14,7 +14,8 @@ bool StreamPrompter::AskYesNo(int stringId, const std::vector<std::string>& args
     return false;
 }
 
-Prompter::Answer StreamPrompter::AskYesNoCancel(int stringId, const std::vector<std::string>& args) {
+Prompter::Answer StreamPrompter::AskYesNoCancel(int stringId,
+                                                const std::vector<std::string>& args) {
     Message(stringId, args);
     return Answer::Cancel;
 }

@@ -35,7 +35,9 @@ bool IsOneOf(std::string_view value, std::initializer_list<std::string_view> wor
 }
 } // namespace
 
-bool IsTargetAreaType(std::string_view t) { return IsOneOf(t, {"STRIKE", "RECON", "SEAD"}); }
+bool IsTargetAreaType(std::string_view t) {
+    return IsOneOf(t, {"STRIKE", "RECON", "SEAD"});
+}
 bool IsAirObjectiveType(std::string_view t) {
     return IsOneOf(t, {"SWEEP", "CAP", "ESCORT", "INTERCEPT"});
 }
@@ -43,9 +45,13 @@ bool IsGroundObjectiveType(std::string_view t) {
     return IsOneOf(t, {"CAS", "ANTI_SHIP", "ARMED_RECON"});
 }
 
-CAircraftMission::CAircraftMission() { UpdateIcon(); }
+CAircraftMission::CAircraftMission() {
+    UpdateIcon();
+}
 
-bool CAircraftMission::TargetsArea() const { return IsTargetAreaType(MissionType); }
+bool CAircraftMission::TargetsArea() const {
+    return IsTargetAreaType(MissionType);
+}
 
 std::string CAircraftMission::SectionText(int number) const {
     std::string out = "\r\n[AircraftMission" + text::FormatPadded(number, 3) + "]\r\n";

@@ -18,11 +18,15 @@ std::optional<int> FlagFromFile(const BodyView& body, std::string_view pattern) 
     return value && text::EqualsNoCase(*value, "TRUE") ? 1 : 0;
 }
 
-const char* FlagWord(int flag) { return flag == 1 ? "TRUE" : "FALSE"; }
+const char* FlagWord(int flag) {
+    return flag == 1 ? "TRUE" : "FALSE";
+}
 
 } // namespace
 
-CGroundMission::CGroundMission() { UpdateIcon(); }
+CGroundMission::CGroundMission() {
+    UpdateIcon();
+}
 
 std::string CGroundMission::SectionText(int number) const {
     std::string out = "\r\n[GroundMission" + text::FormatPadded(number, 3) + "]\r\n";

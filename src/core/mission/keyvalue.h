@@ -67,7 +67,8 @@ void ReadTextFields(Record& record, const TextField<Record> (&fields)[N], const 
 }
 
 template <class Record, size_t N>
-void AppendTextFields(std::string& out, const Record& record, const TextField<Record> (&fields)[N]) {
+void AppendTextFields(std::string& out, const Record& record,
+                      const TextField<Record> (&fields)[N]) {
     for (const auto& f : fields)
         AppendKeyLine(out, f.key, record.*(f.member));
 }

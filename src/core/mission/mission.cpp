@@ -4,17 +4,21 @@
 
 namespace {
 constexpr TextField<CMission> kCommonFields[] = {
-    {"Name=", &CMission::Name},         {"FormationType=", &CMission::FormationType},
-    {"Size=", &CMission::Size},         {"RandomChance=", &CMission::RandomChance},
-    {"Heading=", &CMission::Heading},   {"Speed=", &CMission::Speed},
+    {"Name=", &CMission::Name},           {"FormationType=", &CMission::FormationType},
+    {"Size=", &CMission::Size},           {"RandomChance=", &CMission::RandomChance},
+    {"Heading=", &CMission::Heading},     {"Speed=", &CMission::Speed},
     {"Alignment=", &CMission::Alignment}, {"Nation=", &CMission::Nation},
-    {"Texture=", &CMission::Texture},   {"StartTime=", &CMission::StartTime},
+    {"Texture=", &CMission::Texture},     {"StartTime=", &CMission::StartTime},
 };
 
-std::string WaypointTag(int number) { return "WAYPOINT[" + text::FormatPadded(number, 2) + "]."; }
+std::string WaypointTag(int number) {
+    return "WAYPOINT[" + text::FormatPadded(number, 2) + "].";
+}
 } // namespace
 
-std::string CMission::SectionText(int) const { return {}; }
+std::string CMission::SectionText(int) const {
+    return {};
+}
 
 CWaypoint& CMission::AddWaypoint() {
     Waypoints.push_back(std::make_unique<CWaypoint>(static_cast<int>(Waypoints.size()) + 1));

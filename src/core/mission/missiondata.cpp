@@ -20,4 +20,6 @@ std::string CMissionData::Text() const {
     return out;
 }
 
-void CMissionData::Read(const BodyView& body) { ReadTextFields(*this, kFields, body, "\r\n"); }
+void CMissionData::Read(const BodyView& body) {
+    ReadTextFields(*this, kFields, body, "\r\n");
+}

@@ -3,10 +3,8 @@
 namespace {
 // Order of writing.
 constexpr TextField<CMissionHeader> kFields[] = {
-    {"AircraftType=", &CMissionHeader::AircraftType},
-    {"MissionMap=", &CMissionHeader::MissionMap},
-    {"MissionType=", &CMissionHeader::MissionType},
-    {"StartTime=", &CMissionHeader::StartTime},
+    {"AircraftType=", &CMissionHeader::AircraftType}, {"MissionMap=", &CMissionHeader::MissionMap},
+    {"MissionType=", &CMissionHeader::MissionType},   {"StartTime=", &CMissionHeader::StartTime},
     {"StartDate=", &CMissionHeader::StartDate},
 };
 } // namespace
@@ -17,4 +15,6 @@ std::string CMissionHeader::Text() const {
     return out;
 }
 
-void CMissionHeader::Read(const BodyView& body) { ReadTextFields(*this, kFields, body, "\r\n"); }
+void CMissionHeader::Read(const BodyView& body) {
+    ReadTextFields(*this, kFields, body, "\r\n");
+}

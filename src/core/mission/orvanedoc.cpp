@@ -10,7 +10,9 @@
 
 #include <algorithm>
 
-COrvaneDoc::COrvaneDoc() { NewMission(); }
+COrvaneDoc::COrvaneDoc() {
+    NewMission();
+}
 
 COrvaneDoc::~COrvaneDoc() = default;
 
@@ -80,7 +82,8 @@ void COrvaneDoc::ReadMissionText(std::string_view text) {
 void COrvaneDoc::ResolvePlayerFlight() {
     const int wanted = text::AtoI(Data.PlayerMissionID);
     const auto air = AirMissions();
-    PlayerFlight = wanted >= 1 && wanted <= static_cast<int>(air.size()) ? air[wanted - 1] : nullptr;
+    PlayerFlight =
+        wanted >= 1 && wanted <= static_cast<int>(air.size()) ? air[wanted - 1] : nullptr;
 }
 
 void COrvaneDoc::ResolveObjectives(Prompter& prompter) {

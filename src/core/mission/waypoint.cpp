@@ -4,7 +4,9 @@
 #include "text/bytes.h"
 #include "text/numbers.h"
 
-CWaypoint::CWaypoint(int number) : Number(number) { IconId = BitmapId::Waypoint; }
+CWaypoint::CWaypoint(int number) : Number(number) {
+    IconId = BitmapId::Waypoint;
+}
 
 std::string CWaypoint::Text() const {
     const std::string prefix = "Waypoint[" + text::FormatPadded(Number, 2) + "].";

@@ -21,4 +21,6 @@ std::string CWeather::Text() const {
     return out;
 }
 
-void CWeather::Read(const BodyView& body) { ReadTextFields(*this, kFields, body, "\n"); }
+void CWeather::Read(const BodyView& body) {
+    ReadTextFields(*this, kFields, body, "\n");
+}

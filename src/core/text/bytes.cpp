@@ -9,11 +9,16 @@ unsigned char UpperByte(unsigned char c) {
     if (c >= 0xE0 && c <= 0xFE && c != 0xF7)
         return static_cast<unsigned char>(c - 0x20);
     switch (c) {
-    case 0x9A: return 0x8A; // š
-    case 0x9C: return 0x8C; // œ
-    case 0x9E: return 0x8E; // ž
-    case 0xFF: return 0x9F; // ÿ
-    default: return c;
+    case 0x9A:
+        return 0x8A; // š
+    case 0x9C:
+        return 0x8C; // œ
+    case 0x9E:
+        return 0x8E; // ž
+    case 0xFF:
+        return 0x9F; // ÿ
+    default:
+        return c;
     }
 }
 
@@ -23,17 +28,38 @@ unsigned char LowerByte(unsigned char c) {
     if (c >= 0xC0 && c <= 0xDE && c != 0xD7)
         return static_cast<unsigned char>(c + 0x20);
     switch (c) {
-    case 0x8A: return 0x9A;
-    case 0x8C: return 0x9C;
-    case 0x8E: return 0x9E;
-    case 0x9F: return 0xFF;
-    default: return c;
+    case 0x8A:
+        return 0x9A;
+    case 0x8C:
+        return 0x9C;
+    case 0x8E:
+        return 0x9E;
+    case 0x9F:
+        return 0xFF;
+    default:
+        return c;
     }
 }
 
+namespace {
+struct UpperTable {
+    unsigned char map[256];
+    UpperTable() {
+        for (int c = 0; c < 256; ++c)
+            map[c] = UpperByte(static_cast<unsigned char>(c));
+    }
+};
+const UpperTable& Upper() {
+    static const UpperTable table;
+    return table;
+}
+} // namespace
+
+// Table-driven: whole section bodies are upper-cased for every key search.
 void ToUpperInPlace(std::string& s) {
+    const UpperTable& upper = Upper();
     for (char& c : s)
-        c = static_cast<char>(UpperByte(static_cast<unsigned char>(c)));
+        c = static_cast<char>(upper.map[static_cast<unsigned char>(c)]);
 }
 
 std::string ToUpper(std::string_view s) {

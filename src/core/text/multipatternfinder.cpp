@@ -75,8 +75,17 @@ std::vector<size_t> MultiPatternFinder::FirstOccurrences(std::string_view text) 
         found[nodes_[0].output] = 0;
         --remaining;
     }
+    // Most of a text matches nothing; when every pattern starts with the same byte (section
+    // headers all start with "["), jump from one such byte to the next.
+    const bool oneFirstByte = nodes_[0].children.size() == 1;
+    const char firstByte = oneFirstByte ? static_cast<char>(nodes_[0].children[0].first) : 0;
     int node = 0;
     for (size_t i = 0; i < text.size() && remaining > 0; ++i) {
+        if (node == 0 && oneFirstByte) {
+            i = text.find(firstByte, i);
+            if (i == std::string_view::npos)
+                break;
+        }
         const auto c = static_cast<unsigned char>(text[i]);
         int next = Child(node, c);
         while (next < 0 && node != 0) {

@@ -11,7 +11,9 @@ bool IsCSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 size_t SkipSpace(std::string_view s) {
     size_t i = 0;
@@ -100,13 +102,15 @@ std::string FormatFixed6(double value) {
     return std::string(buf, res.ptr);
 }
 
-std::string FormatInt(long long value) { return std::to_string(value); }
+std::string FormatInt(long long value) {
+    return std::to_string(value);
+}
 
 std::string FormatPadded(long long value, int digits) {
     const bool negative = value < 0;
     // Work with the magnitude as unsigned so the smallest value does not overflow.
-    unsigned long long magnitude =
-        negative ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
+    unsigned long long magnitude = negative ? 0ULL - static_cast<unsigned long long>(value)
+                                            : static_cast<unsigned long long>(value);
     std::string body = std::to_string(magnitude);
     if (static_cast<int>(body.size()) < digits)
         body.insert(0, static_cast<size_t>(digits) - body.size(), '0');

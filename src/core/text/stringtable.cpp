@@ -29,8 +29,7 @@ constexpr Entry kEntries[] = {
      "La cible de la mission %s %s n'est pas spécifiée dans le fichier."},
     {StringId::ObjectiveMissing, "La cible de la mission %s %s n'existe pas."},
     {StringId::ClientFlightNeeded, "Veuillez spécifier la mission cliente."},
-    {StringId::FileComment,
-     "// ### Mission créée avec l'éditeur \"%s\" version \"%s\". ###\r\n"},
+    {StringId::FileComment, "// ### Mission créée avec l'éditeur \"%s\" version \"%s\". ###\r\n"},
     {StringId::BadStartDate,
      "La date de la mission est incorrecte (%s).\nLe format de la date dans le fichier .msn doit "
      "être \"MM/DD/YYYY\"."},

@@ -32,12 +32,16 @@ CliRun Cli(const TempDir& dir, const std::string& args) {
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(out), Slurp(err)};
 }
 
-std::string Q(const std::filesystem::path& p) { return "\"" + p.string() + "\""; }
+std::string Q(const std::filesystem::path& p) {
+    return "\"" + p.string() + "\"";
+}
 
-const std::string kMission = Crlf({"[MissionHeader]", "MissionMap=Normandie", "", "[MissionData]",
-                                   "PlayerMissionID=1", "", "[AircraftMission004]",
-                                   "Name=\xC9" "clair", "AircraftType=F-8", "MissionType=CAS",
-                                   "ObjectiveID=0", "Waypoint[01].Position=1,2,3"});
+const std::string kMission =
+    Crlf({"[MissionHeader]", "MissionMap=Normandie", "", "[MissionData]", "PlayerMissionID=1", "",
+          "[AircraftMission004]",
+          "Name=\xC9"
+          "clair",
+          "AircraftType=F-8", "MissionType=CAS", "ObjectiveID=0", "Waypoint[01].Position=1,2,3"});
 
 } // namespace
 
@@ -48,12 +52,17 @@ TEST(Cli, RewriteWritesTheFileAndPrintsMessages) {
     const CliRun r = Cli(dir, "rewrite " + Q(in) + " -o " + Q(out));
     EXPECT_EQ(r.exitCode, 0) << r.err;
     const std::string written = Slurp(out);
-    EXPECT_NE(written.find("[AircraftMission001]\r\nAircraftType=F-8\r\nName=\xC9" "clair\r\n"),
+    EXPECT_NE(written.find("[AircraftMission001]\r\nAircraftType=F-8\r\nName=\xC9"
+                           "clair\r\n"),
               std::string::npos);
     // 5044 on open, 5069 on save, the accented name in UTF-8.
-    EXPECT_EQ(r.err, "5044: La cible de la mission CAS \xC3\x89" "clair (1 x F-8) n'est pas "
-                     "sp\xC3\xA9" "cifi\xC3\xA9" "e dans le fichier.\n"
-                     "5069: L'objectif de la mission \xC3\x89" "clair (1 x F-8) n'existe pas.\n"
+    EXPECT_EQ(r.err, "5044: La cible de la mission CAS \xC3\x89"
+                     "clair (1 x F-8) n'est pas "
+                     "sp\xC3\xA9"
+                     "cifi\xC3\xA9"
+                     "e dans le fichier.\n"
+                     "5069: L'objectif de la mission \xC3\x89"
+                     "clair (1 x F-8) n'existe pas.\n"
                      "Veuillez v\xC3\xA9rifier la cible de la mission sur son Waypoint Objectif.\n"
                      "Toutefois, l'enregistrement de la mission continue.\n");
     // Rewriting the output again changes nothing.
@@ -65,13 +74,14 @@ TEST(Cli, RewriteWritesTheFileAndPrintsMessages) {
 TEST(Cli, RewriteFailsCleanly) {
     TempDir dir;
     const auto in = dir.Write("in.msn", kMission);
-    const CliRun missing = Cli(dir, "rewrite " + Q(dir.Path() / "nope.msn") + " -o " +
-                                     Q(dir.Path() / "out.msn"));
+    const CliRun missing =
+        Cli(dir, "rewrite " + Q(dir.Path() / "nope.msn") + " -o " + Q(dir.Path() / "out.msn"));
     EXPECT_NE(missing.exitCode, 0);
     EXPECT_NE(missing.err.find("nope.msn"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(dir.Path() / "out.msn"));
 
-    const CliRun unwritable = Cli(dir, "rewrite " + Q(in) + " -o " + Q(dir.Path() / "no/dir/out.msn"));
+    const CliRun unwritable =
+        Cli(dir, "rewrite " + Q(in) + " -o " + Q(dir.Path() / "no/dir/out.msn"));
     EXPECT_NE(unwritable.exitCode, 0);
     EXPECT_FALSE(unwritable.err.empty());
 
@@ -89,9 +99,9 @@ TEST(Cli, RewriteFailsCleanly) {
 
 TEST(Cli, InfoSummarisesTheMission) {
     TempDir dir;
-    const auto in = dir.Write("in.msn", kMission + Crlf({"", "[GroundMission001]",
-                                                         "GroundObjectType=T-55",
-                                                         "Alignment=ENEMY"}));
+    const auto in = dir.Write(
+        "in.msn",
+        kMission + Crlf({"", "[GroundMission001]", "GroundObjectType=T-55", "Alignment=ENEMY"}));
     const CliRun r = Cli(dir, "info " + Q(in));
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_NE(r.out.find("Theater: Normandie"), std::string::npos) << r.out;

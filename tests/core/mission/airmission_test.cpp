@@ -35,10 +35,10 @@ std::string Flight(const char* number, const char* name, const char* type, const
 } // namespace
 
 TEST(AirMission, ReadsEveryKeyAndKeepsDefaultsForMissingOnes) {
-    const CAircraftMission m = ReadFlight(Crlf(
-        {"AircraftType=F-4E", "name=Alpha", "Alignment=FRIENDLY", "Position=1.5,2.5",
-         "MissionType=CAP", "Loadout=AA", "aircraftnumber=12", "SquadronMarking=VF-1",
-         "TargetArea=T", "ObjectiveID= 4x"}));
+    const CAircraftMission m =
+        ReadFlight(Crlf({"AircraftType=F-4E", "name=Alpha", "Alignment=FRIENDLY",
+                         "Position=1.5,2.5", "MissionType=CAP", "Loadout=AA", "aircraftnumber=12",
+                         "SquadronMarking=VF-1", "TargetArea=T", "ObjectiveID= 4x"}));
     EXPECT_EQ(m.UnitType, "F-4E");
     EXPECT_EQ(m.Name, "Alpha");
     EXPECT_EQ(m.Position, (Point3{1.5, 2.5, 0.0}));
@@ -57,11 +57,15 @@ TEST(AirMission, PositionsWithMissingPartsReadAsZero) {
     struct Case {
         const char* value;
         Point3 expected;
-    } cases[] = {{"1,2,3", {1, 2, 3}},       {"1.5,2.5", {1.5, 2.5, 0}}, {"7", {7, 0, 0}},
-                 {" 4 , x,-2e1", {4, 0, -20}}, {"1,2,3,4", {1, 2, 3}}};
+    } cases[] = {{"1,2,3", {1, 2, 3}},
+                 {"1.5,2.5", {1.5, 2.5, 0}},
+                 {"7", {7, 0, 0}},
+                 {" 4 , x,-2e1", {4, 0, -20}},
+                 {"1,2,3,4", {1, 2, 3}}};
     for (const auto& c : cases) {
         EXPECT_EQ(ParsePosition(c.value), c.expected) << c.value;
-        const CAircraftMission m = ReadFlight(std::string("Waypoint[01].Position=") + c.value + "\r\n");
+        const CAircraftMission m =
+            ReadFlight(std::string("Waypoint[01].Position=") + c.value + "\r\n");
         ASSERT_EQ(m.Waypoints.size(), 1u);
         EXPECT_EQ(m.Waypoints[0]->Position, c.expected) << c.value;
     }
@@ -86,10 +90,10 @@ TEST(AirMission, WaypointIconsFollowSideAndCommand) {
         const char* command;
         int icon;
     } cases[] = {
-        {"ENEMY", "OBJECTIVE_POINT", 225},   {"FRIENDLY", "objective_point", 224},
-        {"friendly", "INITIAL_POINT", 223},  {"ENEMY", "INITIAL_POINT", 226},
-        {"FRIENDLY", "MARSHAL_POINT", 151},  {"ENEMY", "MARSHAL_POINT", 222},
-        {"ENEMY", "TAKEOFF", 156},           {"NEUTRAL", "OBJECTIVE_POINT", 156},
+        {"ENEMY", "OBJECTIVE_POINT", 225},  {"FRIENDLY", "objective_point", 224},
+        {"friendly", "INITIAL_POINT", 223}, {"ENEMY", "INITIAL_POINT", 226},
+        {"FRIENDLY", "MARSHAL_POINT", 151}, {"ENEMY", "MARSHAL_POINT", 222},
+        {"ENEMY", "TAKEOFF", 156},          {"NEUTRAL", "OBJECTIVE_POINT", 156},
     };
     for (const auto& c : cases) {
         CWaypoint wp(1);
@@ -126,18 +130,35 @@ TEST(AirMission, SectionHasTheFileOrder) {
     m.Position = {12500.5, -3, 0};
     m.MissionType = "CAP";
     m.AddWaypoint().Command = "TAKEOFF";
-    EXPECT_EQ(m.SectionText(1),
-              "\r\n" + Crlf({"[AircraftMission001]", "AircraftType=F-8", "Name=", "Alignment=",
-                             "FormationType=Single", "Heading=",
-                             "Position=12500.500000,-3.000000,0.000000", "RandomChance=100",
-                             "Size=1", "Speed=", "Nation=", "Texture=", "StartTime=0",
-                             "MissionType=CAP", "ObjectiveID=0", "Loadout=", "StartOnGround=",
-                             "CarrierBased=FALSE", "RatingForSuccess=80",
-                             "PilotTrainingStandard=NORMAL", "AmmoPercent=100", "FuelPercent=100",
-                             "AircraftNumber=", "SquadronMarking=",
-                             "Waypoint[01].Position=0.000000,0.000000,0.000000",
-                             "Waypoint[01].Speed=", "Waypoint[01].Size=",
-                             "Waypoint[01].Command=TAKEOFF", "Waypoint[01].Objective="}));
+    EXPECT_EQ(m.SectionText(1), "\r\n" + Crlf({"[AircraftMission001]",
+                                               "AircraftType=F-8",
+                                               "Name=",
+                                               "Alignment=",
+                                               "FormationType=Single",
+                                               "Heading=",
+                                               "Position=12500.500000,-3.000000,0.000000",
+                                               "RandomChance=100",
+                                               "Size=1",
+                                               "Speed=",
+                                               "Nation=",
+                                               "Texture=",
+                                               "StartTime=0",
+                                               "MissionType=CAP",
+                                               "ObjectiveID=0",
+                                               "Loadout=",
+                                               "StartOnGround=",
+                                               "CarrierBased=FALSE",
+                                               "RatingForSuccess=80",
+                                               "PilotTrainingStandard=NORMAL",
+                                               "AmmoPercent=100",
+                                               "FuelPercent=100",
+                                               "AircraftNumber=",
+                                               "SquadronMarking=",
+                                               "Waypoint[01].Position=0.000000,0.000000,0.000000",
+                                               "Waypoint[01].Speed=",
+                                               "Waypoint[01].Size=",
+                                               "Waypoint[01].Command=TAKEOFF",
+                                               "Waypoint[01].Objective="}));
 }
 
 // ObjectiveID is the number of the target's own section, recomputed on every save.
@@ -168,15 +189,17 @@ TEST(AirMission, ALostObjectiveIsReportedOnEverySaveAndOnTheNextOpen) {
     doc.RemoveMission(doc.AirMissions()[0]);
     const std::string saved = BuildMissionText(doc, p);
     BuildMissionText(doc, p);
-    EXPECT_EQ(p.Ids(), (std::vector<int>{StringId::ObjectiveLostOnSave, StringId::ObjectiveLostOnSave}));
+    EXPECT_EQ(p.Ids(),
+              (std::vector<int>{StringId::ObjectiveLostOnSave, StringId::ObjectiveLostOnSave}));
     EXPECT_EQ(p.shown[0].text.substr(0, 37), "L'objectif de la mission Escort (1 x ");
     EXPECT_NE(saved.find("ObjectiveID=0\r\n"), std::string::npos);
 
     RecordingPrompter reopened;
     Open(doc, saved, reopened);
     ASSERT_EQ(reopened.shown.size(), 1u);
-    EXPECT_EQ(reopened.shown[0].text,
-              "La cible de la mission ESCORT Escort (1 x ) n'est pas sp\xE9" "cifi\xE9" "e dans le fichier.");
+    EXPECT_EQ(reopened.shown[0].text, "La cible de la mission ESCORT Escort (1 x ) n'est pas sp\xE9"
+                                      "cifi\xE9"
+                                      "e dans le fichier.");
 }
 
 TEST(AirMission, ObjectiveIndicesBeyondTheirListAreReported) {

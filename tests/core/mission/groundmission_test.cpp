@@ -52,26 +52,39 @@ TEST(GroundMission, FlagsComeFromTheFileOrElseFromTheCatalog) {
 TEST(GroundMission, IsWrittenWithFlagWordsAndWithoutAircraftNumber) {
     CGroundMission m = ReadUnit(Crlf({"GroundObjectType=Essex", "Name=CV-9", "AircraftNumber=4",
                                       "StaticMission=TRUE", "Waypoint[01].Command=WAYPOINT"}));
-    EXPECT_EQ(m.SectionText(3),
-              "\r\n" + Crlf({"[GroundMission003]", "GroundObjectType=Essex", "Name=CV-9",
-                             "Alignment=", "FormationType=Single", "Heading=",
-                             "Position=0.000000,0.000000,0.000000", "RandomChance=100", "Size=1",
-                             "Speed=", "Nation=", "Texture=", "StartTime=0", "StaticMission=TRUE",
-                             "NavalObject=TRUE", "Carrier=TRUE",
-                             "Waypoint[01].Position=0.000000,0.000000,0.000000",
-                             "Waypoint[01].Speed=", "Waypoint[01].Size=",
-                             "Waypoint[01].Command=WAYPOINT", "Waypoint[01].Objective="}));
+    EXPECT_EQ(m.SectionText(3), "\r\n" + Crlf({"[GroundMission003]",
+                                               "GroundObjectType=Essex",
+                                               "Name=CV-9",
+                                               "Alignment=",
+                                               "FormationType=Single",
+                                               "Heading=",
+                                               "Position=0.000000,0.000000,0.000000",
+                                               "RandomChance=100",
+                                               "Size=1",
+                                               "Speed=",
+                                               "Nation=",
+                                               "Texture=",
+                                               "StartTime=0",
+                                               "StaticMission=TRUE",
+                                               "NavalObject=TRUE",
+                                               "Carrier=TRUE",
+                                               "Waypoint[01].Position=0.000000,0.000000,0.000000",
+                                               "Waypoint[01].Speed=",
+                                               "Waypoint[01].Size=",
+                                               "Waypoint[01].Command=WAYPOINT",
+                                               "Waypoint[01].Objective="}));
 }
 
 TEST(GroundMission, IconsFollowSideAndNavalFlag) {
-    EXPECT_EQ(ReadUnit("Alignment=FRIENDLY\r\nNavalObject=TRUE\r\n").IconId, BitmapId::ShipFriendly);
+    EXPECT_EQ(ReadUnit("Alignment=FRIENDLY\r\nNavalObject=TRUE\r\n").IconId,
+              BitmapId::ShipFriendly);
     EXPECT_EQ(ReadUnit("Alignment=ENEMY\r\nNavalObject=TRUE\r\n").IconId, BitmapId::ShipEnemy);
     EXPECT_EQ(ReadUnit("Alignment=ENEMY\r\n").IconId, BitmapId::GroundEnemy);
     EXPECT_EQ(ReadUnit("Alignment=FRIENDLY\r\n").IconId, BitmapId::GroundFriendly);
     EXPECT_EQ(ReadUnit("Alignment=Neutral\r\n").IconId, BitmapId::GroundFriendly);
-    EXPECT_EQ(ReadUnit("Alignment=ENEMY\r\nWaypoint[01].Command=ATTACK_OBJECT\r\n")
-                  .Waypoints[0]->IconId,
-              BitmapId::Waypoint);
+    EXPECT_EQ(
+        ReadUnit("Alignment=ENEMY\r\nWaypoint[01].Command=ATTACK_OBJECT\r\n").Waypoints[0]->IconId,
+        BitmapId::Waypoint);
 }
 
 // The document hands its catalog to the reader.

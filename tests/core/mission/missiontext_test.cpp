@@ -59,9 +59,9 @@ TEST(MissionText, MissionsKeepFileOrderAndAreRenumbered) {
 }
 
 TEST(MissionText, TextsWithoutSectionsLeaveTheMissionEmpty) {
-    for (const std::string& text : {std::string("no sections at all\r\nName=x\r\n"),
-                                   std::string("[MissionHeader]\nMissionMap=Normandie\n"),
-                                   std::string("[MissionHeader]")}) {
+    for (const std::string& text :
+         {std::string("no sections at all\r\nName=x\r\n"),
+          std::string("[MissionHeader]\nMissionMap=Normandie\n"), std::string("[MissionHeader]")}) {
         COrvaneDoc doc;
         doc.ReadMissionText(text);
         EXPECT_EQ(doc.Header.MissionMap, "") << text;
@@ -79,9 +79,9 @@ TEST(MissionText, CommentBeforeTheFirstSectionDoesNotMatter) {
 // A header is found by the first occurrence of its token, wherever it stands.
 TEST(MissionText, SectionTokenIsFoundAtItsFirstOccurrence) {
     COrvaneDoc doc;
-    doc.ReadMissionText(Crlf({"[AircraftMission001]", "Name=see [Weather]", "FogAmount=1", "",
-                              "[Weather]", "FogAmount=3", "", "[AircraftMission001]",
-                              "Name=Second"}));
+    doc.ReadMissionText(
+        Crlf({"[AircraftMission001]", "Name=see [Weather]", "FogAmount=1", "", "[Weather]",
+              "FogAmount=3", "", "[AircraftMission001]", "Name=Second"}));
     EXPECT_EQ(doc.Weather.FogAmount, "1");
     ASSERT_EQ(doc.Missions.size(), 2u);
     EXPECT_EQ(doc.Missions[1]->Name, "see [Weather]"); // both read the first body
@@ -89,12 +89,27 @@ TEST(MissionText, SectionTokenIsFoundAtItsFirstOccurrence) {
 
 TEST(MissionText, WrittenFilesAreStable) {
     COrvaneDoc doc;
-    doc.ReadMissionText(Crlf({"[MissionHeader]", "MissionMap=Normandie", "", "[MissionData]",
-                              "PlayerMissionID=2", "", "[AircraftMission007]", "Name=A",
-                              "MissionType=ESCORT", "ObjectiveID=2", "Waypoint[01].Position=1,2,3",
-                              "Waypoint[01].Command=TAKEOFF", "", "[AircraftMission009]",
-                              "Name=B", "MissionType=STRIKE", "TargetArea=Bridge", "",
-                              "[GroundMission004]", "Name=G", "Position=5,6,7"}));
+    doc.ReadMissionText(Crlf({"[MissionHeader]",
+                              "MissionMap=Normandie",
+                              "",
+                              "[MissionData]",
+                              "PlayerMissionID=2",
+                              "",
+                              "[AircraftMission007]",
+                              "Name=A",
+                              "MissionType=ESCORT",
+                              "ObjectiveID=2",
+                              "Waypoint[01].Position=1,2,3",
+                              "Waypoint[01].Command=TAKEOFF",
+                              "",
+                              "[AircraftMission009]",
+                              "Name=B",
+                              "MissionType=STRIKE",
+                              "TargetArea=Bridge",
+                              "",
+                              "[GroundMission004]",
+                              "Name=G",
+                              "Position=5,6,7"}));
     RecordingPrompter p;
     doc.ResolvePlayerFlight();
     doc.ResolveObjectives(p);
@@ -106,12 +121,21 @@ TEST(MissionText, WrittenFilesAreStable) {
 // The one-pass section lookup must give what looking up each section on its own gives,
 // including duplicate sections, tokens inside values and odd names.
 TEST(MissionText, OnePassLookupAgreesWithOneByOneLookup) {
-    const std::vector<std::string> pieces = {
-        "[AircraftMission001]\r\n", "[GroundMission001]\r\n", "[Weather]\r\n",
-        "[MissionHeader]\r\n",      "Name=[Weather]\r\n",     "Name=x\r\n",
-        "MissionMap=A\r\n",         "FogAmount=2\r\n",        "\r\n",
-        "[Odd]name]\r\n",           "Waypoint[01].Speed=3\r\n", "[GroundMission\r\n",
-        "\n[",                      "]\r\n",                  "[AircraftMission001]x\r\n"};
+    const std::vector<std::string> pieces = {"[AircraftMission001]\r\n",
+                                             "[GroundMission001]\r\n",
+                                             "[Weather]\r\n",
+                                             "[MissionHeader]\r\n",
+                                             "Name=[Weather]\r\n",
+                                             "Name=x\r\n",
+                                             "MissionMap=A\r\n",
+                                             "FogAmount=2\r\n",
+                                             "\r\n",
+                                             "[Odd]name]\r\n",
+                                             "Waypoint[01].Speed=3\r\n",
+                                             "[GroundMission\r\n",
+                                             "\n[",
+                                             "]\r\n",
+                                             "[AircraftMission001]x\r\n"};
     std::mt19937 rng(42);
     for (int round = 0; round < 400; ++round) {
         std::string text;

@@ -15,24 +15,45 @@ std::string Write(COrvaneDoc& doc) {
 // The exact bytes of a new mission, comment line in Windows-1252 included.
 TEST(Records, NewMissionIsWrittenWithItsDefaults) {
     COrvaneDoc doc;
-    const std::string expected =
-        "// ### Mission cr\xE9\xE9" "e avec l'\xE9" "diteur \"Le Cartaval\" version \"2006 SR2\". ###\r\n" +
-        Crlf({"[MissionHeader]", "AircraftType=", "MissionMap=", "MissionType=",
-              "StartTime=10:30:00", "StartDate=05/15/1968", "", "[MissionData]",
-              "FriendlyAirActivity=1", "EnemyAirActivity=1", "FriendlyAirDefenseActivity=2",
-              "EnemyAirDefenseActivity=2", "PlayerMissionID=-1", "PlayerPositionID=",
-              "MissionNumber=1234", "AdjustStartPosition=FALSE", "AdjustBaseWaypoint=FALSE", "",
-              "[Weather]", "WeatherType=", "WeatherAlt=", "WeatherThickness=", "HasHighLayer=",
-              "HighLayerAlt=", "FogAmount=", "ContrailAlt=", "StartWindSpeed=",
-              "StartWindDirection=", "WindGustingAmount="});
+    const std::string expected = "// ### Mission cr\xE9\xE9"
+                                 "e avec l'\xE9"
+                                 "diteur \"Le Cartaval\" version \"2006 SR2\". ###\r\n" +
+                                 Crlf({"[MissionHeader]",
+                                       "AircraftType=",
+                                       "MissionMap=",
+                                       "MissionType=",
+                                       "StartTime=10:30:00",
+                                       "StartDate=05/15/1968",
+                                       "",
+                                       "[MissionData]",
+                                       "FriendlyAirActivity=1",
+                                       "EnemyAirActivity=1",
+                                       "FriendlyAirDefenseActivity=2",
+                                       "EnemyAirDefenseActivity=2",
+                                       "PlayerMissionID=-1",
+                                       "PlayerPositionID=",
+                                       "MissionNumber=1234",
+                                       "AdjustStartPosition=FALSE",
+                                       "AdjustBaseWaypoint=FALSE",
+                                       "",
+                                       "[Weather]",
+                                       "WeatherType=",
+                                       "WeatherAlt=",
+                                       "WeatherThickness=",
+                                       "HasHighLayer=",
+                                       "HighLayerAlt=",
+                                       "FogAmount=",
+                                       "ContrailAlt=",
+                                       "StartWindSpeed=",
+                                       "StartWindDirection=",
+                                       "WindGustingAmount="});
     EXPECT_EQ(Write(doc), expected);
 }
 
 TEST(Records, HeaderKeysAreFoundInAnyOrderAndCaseAndWrittenInFixedOrder) {
     COrvaneDoc doc;
     doc.ReadMissionText(Crlf({"[MissionHeader]", "StartDate=01/02/1970", "missiontype=Cap",
-                              "MissionMap=Normandie", "StartTime=08:00:00",
-                              "AircraftType=F-4E"}));
+                              "MissionMap=Normandie", "StartTime=08:00:00", "AircraftType=F-4E"}));
     EXPECT_EQ(doc.Header.MissionType, "Cap");
     EXPECT_EQ(doc.Header.MissionMap, "Normandie");
     EXPECT_EQ(doc.Header.Text(),

@@ -12,7 +12,8 @@ public:
 
     const std::filesystem::path& Path() const { return path_; }
     // Writes `bytes` to Path()/relative, creating folders; returns the full path.
-    std::filesystem::path Write(const std::filesystem::path& relative, std::string_view bytes) const;
+    std::filesystem::path Write(const std::filesystem::path& relative,
+                                std::string_view bytes) const;
 
 private:
     std::filesystem::path path_;

@@ -5,9 +5,11 @@
 
 TEST(Bytes, UpperCasesTheCodePageWithoutMovingBytes) {
     // "Créée été œuvre ÿ" in Windows-1252.
-    const std::string in = "Cr\xE9\xE9" "e \xE9t\xE9 \x9Cuvre \xFF \xF7 \xDF";
+    const std::string in = "Cr\xE9\xE9"
+                           "e \xE9t\xE9 \x9Cuvre \xFF \xF7 \xDF";
     const std::string up = text::ToUpper(in);
-    EXPECT_EQ(up, "CR\xC9\xC9" "E \xC9T\xC9 \x8CUVRE \x9F \xF7 \xDF");
+    EXPECT_EQ(up, "CR\xC9\xC9"
+                  "E \xC9T\xC9 \x8CUVRE \x9F \xF7 \xDF");
     EXPECT_EQ(up.size(), in.size());
 }
 
@@ -29,6 +31,6 @@ TEST(CodePage, RoundTripsEveryDefinedByte) {
 
 TEST(CodePage, ReplacesWhatCannotBeHeld) {
     EXPECT_EQ(text::Utf8ToCp1252("a\u4E2Db"), "a?b");
-    EXPECT_EQ(text::Utf8ToCp1252("a\xC3"), "a?");       // truncated sequence
-    EXPECT_EQ(text::Utf8ToCp1252("\xC0\xAF"), "??");    // overlong form
+    EXPECT_EQ(text::Utf8ToCp1252("a\xC3"), "a?");    // truncated sequence
+    EXPECT_EQ(text::Utf8ToCp1252("\xC0\xAF"), "??"); // overlong form
 }

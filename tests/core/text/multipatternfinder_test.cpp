@@ -14,10 +14,9 @@ std::vector<size_t> Naive(const std::vector<std::string>& patterns, std::string_
 } // namespace
 
 TEST(MultiPatternFinder, GivesTheFirstOccurrenceOfEachPattern) {
-    const std::vector<std::string> patterns = {"[Weather]", "[AircraftMission001]",
-                                               "[AircraftMission001]", "[Missing]", "ther]", ""};
-    const std::string text =
-        "x=[Weather] in a value\r\n[AircraftMission001]\r\n\r\n[Weather]\r\n";
+    const std::vector<std::string> patterns = {
+        "[Weather]", "[AircraftMission001]", "[AircraftMission001]", "[Missing]", "ther]", ""};
+    const std::string text = "x=[Weather] in a value\r\n[AircraftMission001]\r\n\r\n[Weather]\r\n";
     EXPECT_EQ(text::MultiPatternFinder(patterns).FirstOccurrences(text), Naive(patterns, text));
 }
 

@@ -5,8 +5,8 @@
 
 TEST(StringTable, HoldsWindows1252Bytes) {
     EXPECT_EQ(text::LoadString(StringId::UntitledMission), "Nouvelle Mission");
-    EXPECT_EQ(text::LoadString(StringId::ClientFlightNeeded),
-              "Veuillez sp\xE9" "cifier la mission cliente.");
+    EXPECT_EQ(text::LoadString(StringId::ClientFlightNeeded), "Veuillez sp\xE9"
+                                                              "cifier la mission cliente.");
     EXPECT_EQ(text::LoadString(999999), "");
 }
 
