@@ -22,6 +22,14 @@ constexpr Entry kEntries[] = {
     {StringId::InstallPathNeeded,
      "Veuillez spécifier le chemin d'accès vers une installation de AXW1 ou QVL\nafin de pouvoir "
      "utiliser correctement le Cartaval."},
+    {StringId::UnitMetre, "mètre"},
+    {StringId::UnitKilometre, "kilomètre"},
+    {StringId::UnitNauticalMile, "mile nautique international"},
+    {StringId::UnitMetrePerSecond, "mètre/seconde"},
+    {StringId::UnitKilometrePerHour, "kilomètre/heure"},
+    {StringId::UnitMilePerHour, "mile"},
+    {StringId::UnitKnot, "noeud"},
+    {StringId::UnitFoot, "pied"},
     {StringId::TheaterNotInstalled,
      "La mission que vous souhaitez ouvrir utilise le terrain %s, or ce terrain n'est pas installé "
      "sur la version de AXW1/QVL actuellement sélectionnée."},
