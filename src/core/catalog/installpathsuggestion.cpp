@@ -2,6 +2,7 @@
 
 #include "io/fileio.h"
 #include "text/bytes.h"
+#include "text/codepage.h"
 
 #include <cstdlib>
 #include <optional>
@@ -214,6 +215,13 @@ std::optional<fs::path> DriveFolder(const fs::path& prefix, char letter) {
     return ec ? device : target;
 }
 
+// Paths in the model are Windows-1252, as InstallFs reads them; a name the code page cannot
+// hold keeps its bytes on disk, which InstallFs also finds.
+std::string ModelText(const std::string& utf8) {
+    const std::string cp1252 = text::Utf8ToCp1252(utf8);
+    return text::Cp1252ToUtf8(cp1252) == utf8 ? cp1252 : utf8;
+}
+
 } // namespace
 
 fs::path InstallPathSuggestion::DefaultWinePrefix() {
@@ -233,7 +241,7 @@ std::string InstallPathSuggestion::FromWinePrefix(const fs::path& prefix) {
     const std::string software = "Software\\" + std::string(kKeyUnderSoftware);
     const std::string wow64 = "Software\\Wow6432Node\\" + std::string(kKeyUnderSoftware);
     const std::string windowsPath = FindStringValue(reg.bytes, {software, wow64}, kValueName);
-    return windowsPath.empty() ? std::string() : MapWindowsPath(prefix, windowsPath);
+    return windowsPath.empty() ? std::string() : ModelText(MapWindowsPath(prefix, windowsPath));
 }
 
 std::string InstallPathSuggestion::Read() {

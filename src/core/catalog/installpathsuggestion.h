@@ -22,7 +22,8 @@ public:
     // The folder named by "Install Path" in `prefix`/system.reg, mapped into the prefix
     // ("C:\..." to drive_c, other drives through dosdevices) and ending with a separator;
     // empty when the file, the key or a string value is missing or the drive is not mapped.
-    // The text is UTF-8, the file system's own spelling of the path.
+    // The text is Windows-1252 like every path of the model, or the UTF-8 bytes on disk when
+    // the code page cannot hold a character of it.
     static std::string FromWinePrefix(const std::filesystem::path& prefix);
 
     // FromWinePrefix(DefaultWinePrefix()), or empty.
@@ -32,11 +33,13 @@ public:
     // it as a string in the Wine registry file text `regText`; empty when none does.
     // Only string values ("..." or str(2):"...") count; Wine keeps strings that do not end
     // with a NUL in hex form, and those are refused as the registry read refuses them.
+    // The value is UTF-8.
     static std::string FindStringValue(std::string_view regText,
                                        std::initializer_list<std::string_view> keys,
                                        std::string_view valueName);
 
-    // Maps an absolute Windows path into `prefix`; empty when it cannot.
+    // Maps an absolute Windows path (UTF-8) into `prefix`; the result is UTF-8, empty when
+    // the path cannot be mapped.
     static std::string MapWindowsPath(const std::filesystem::path& prefix,
                                       std::string_view windowsPath);
 };

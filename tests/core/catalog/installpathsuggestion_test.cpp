@@ -110,6 +110,14 @@ TEST(InstallPathSuggestion, ReadsTheSystemRegistryOfTheWinePrefix) {
     EXPECT_EQ(InstallPathSuggestion::Read(), "") << "no system.reg";
     prefix.Write("system.reg", SystemReg(kKey, "\"Install Path\"=\"C:\\\\Games\\\\AXW1\"\n"));
     EXPECT_EQ(InstallPathSuggestion::Read(), Native(prefix.Path() / "drive_c" / "Games" / "AXW1"));
+
+    // Model paths are Windows-1252; a name the code page cannot hold keeps its UTF-8 bytes.
+    prefix.Write("system.reg", SystemReg(kKey, "\"Install Path\"=\"C:\\\\Arm\\x00e9e\"\n"));
+    EXPECT_EQ(InstallPathSuggestion::Read(), Native(prefix.Path() / "drive_c" /
+                                                    "Arm\xE9"
+                                                    "e"));
+    prefix.Write("system.reg", SystemReg(kKey, "\"Install Path\"=\"C:\\\\\\x65e5\"\n"));
+    EXPECT_EQ(InstallPathSuggestion::Read(), Native(prefix.Path() / "drive_c" / "\xE6\x97\xA5"));
 }
 
 TEST(InstallPathSuggestion, DefaultPrefixIsWineInHome) {
