@@ -1,0 +1,244 @@
+#include "catalog/axw1config.h"
+
+#include "catalog/inifile.h"
+#include "ids/stringids.h"
+#include "io/fileio.h"
+#include "text/bytes.h"
+#include "text/numbers.h"
+#include "text/stringtable.h"
+
+#include <cstdlib>
+#include <optional>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The categories of the simulator's targets, in the order the display options list them.
+constexpr const char* kGeneralCategories[] = {
+    "AAA",       "CHEMICAL_WEAPONS_PLANT", "CITY_BUILDING", "COMM_BUILDING", "COMMAND_BUILDING",
+    "EW_RADAR",  "FUEL_STORAGE",           "HANGAR",        "LARGE_RUNWAY",  "MEDIUM_RUNWAY",
+    "MISC",      "OIL_REFINERY",           "POWER_PLANT",   "RADAR",         "SAM_LAUNCHER",
+    "SAM_RADAR", "SMALL_RUNWAY",           "TOWER",         "WAREHOUSE",     "WINDSOCK",
+};
+
+constexpr const char* kUnitKeys[MeasureKind::Count] = {"Distance", "Speed", "Altitude"};
+
+// Stands for a "[" inside a line while the options are read (see MaskInnerBrackets).
+constexpr char kMaskedBracket = '\x01';
+
+// A "[" inside a value (a folder such as "AXW1 [copie]") would end its section for the INI
+// reader and lose the rest of the section, the value itself cut short. Brackets that do not
+// open a line are masked while the file is read, and put back in the values read.
+std::string MaskInnerBrackets(std::string text) {
+    bool lineStart = true;
+    for (char& c : text) {
+        if (c == '[' && !lineStart)
+            c = kMaskedBracket;
+        if (c == '\r' || c == '\n')
+            lineStart = true;
+        else if (c != ' ' && c != '\t')
+            lineStart = false;
+    }
+    return text;
+}
+
+std::string Unmask(std::string value) {
+    for (char& c : value) {
+        if (c == kMaskedBracket)
+            c = '[';
+    }
+    return value;
+}
+
+template <typename List>
+auto FindTargetType(List& list, std::string_view category) -> decltype(&list.front()) {
+    for (auto& entry : list) {
+        if (text::EqualsNoCase(entry.category, category))
+            return &entry;
+    }
+    return nullptr;
+}
+
+// Each non-empty line of a section is "category=value" (a line without "=" is all value);
+// a category already listed (case ignored) takes the new value, another one is appended.
+void MergeTargetTypes(std::string_view body, std::vector<CAXW1Config::TargetType>& list) {
+    size_t pos = 0;
+    while (pos < body.size()) {
+        size_t end = body.find_first_of("\r\n", pos);
+        if (end == std::string_view::npos)
+            end = body.size();
+        const std::string_view line = body.substr(pos, end - pos);
+        pos = end + 1;
+        if (line.empty())
+            continue;
+        const size_t eq = line.find('=');
+        CAXW1Config::TargetType read;
+        if (eq != std::string_view::npos)
+            read = {std::string(line.substr(0, eq)), std::string(line.substr(eq + 1))};
+        else
+            read.value = std::string(line);
+        if (auto* known = FindTargetType(list, read.category))
+            known->value = std::move(read.value);
+        else
+            list.push_back(std::move(read));
+    }
+}
+
+void AppendLine(std::string& out, std::string_view line) {
+    out += line;
+    out += text::kCrLf;
+}
+
+void AppendTargetTypes(std::string& out, const std::vector<CAXW1Config::TargetType>& list) {
+    for (const auto& entry : list)
+        AppendLine(out, entry.category + "=" + entry.value);
+}
+
+// A non-empty environment variable as a path.
+std::optional<fs::path> EnvironmentPath(const char* name) {
+    const char* value = std::getenv(name);
+    if (!value || !*value)
+        return std::nullopt;
+    return fs::path(std::u8string(reinterpret_cast<const char8_t*>(value)));
+}
+
+std::unique_ptr<CAXW1Config>& ProcessConfig() {
+    static std::unique_ptr<CAXW1Config> config;
+    return config;
+}
+
+} // namespace
+
+CAXW1Config::CAXW1Config(fs::path appFolder) : appFolder_(std::move(appFolder)) {
+    for (const char* category : kGeneralCategories)
+        generalTargetTypes_.push_back({category, "1"});
+    ReadOptions();
+    ReloadInstallationCatalogs();
+}
+
+fs::path CAXW1Config::AppFolderFromEnvironment() {
+    if (auto home = EnvironmentPath("CARTAVAL_HOME"))
+        return *home;
+    // Relative XDG folders are to be ignored.
+    if (auto xdg = EnvironmentPath("XDG_CONFIG_HOME"); xdg && xdg->is_absolute())
+        return *xdg / "cartaval";
+    if (auto home = EnvironmentPath("HOME"))
+        return *home / ".config" / "cartaval";
+    if (auto appData = EnvironmentPath("APPDATA"))
+        return *appData / "cartaval";
+    std::error_code ec;
+    return fs::current_path(ec);
+}
+
+void CAXW1Config::SetInstallPath(const std::string& path) {
+    installPath_ = path;
+    ReloadInstallationCatalogs();
+}
+
+void CAXW1Config::ReloadInstallationCatalogs() {
+    // The ground objects, nations, squadrons, callsigns and formations are read here from
+    // installPath_, the lists emptied first; the ground-object scan writes its trace to
+    // GetLogPath(). None of these catalogs exists yet, so there is nothing to read.
+}
+
+int CAXW1Config::GetTargetTypeValue(std::string_view category) const {
+    const TargetType* entry = FindTargetType(generalTargetTypes_, category);
+    if (!entry)
+        entry = FindTargetType(customTargetTypes_, category);
+    return entry ? text::AtoI(entry->value) : 0;
+}
+
+void CAXW1Config::SetTargetTypeValue(std::string_view category, int value) {
+    TargetType* entry = FindTargetType(generalTargetTypes_, category);
+    if (!entry)
+        entry = FindTargetType(customTargetTypes_, category);
+    if (entry)
+        entry->value = text::FormatInt(value);
+    else
+        customTargetTypes_.push_back({std::string(category), text::FormatInt(value)});
+}
+
+void CAXW1Config::ReadOptions() {
+    CIniFile file;
+    file.Load(GetOptionsPath()); // a missing file reads as empty
+    CIniFile ini;
+    ini.SetText(MaskInnerBrackets(file.Text()));
+    ReadGeneralOptions(ini);
+    ReadMeasureUnits(ini);
+    MergeTargetTypes(Unmask(ini.GetSection("GeneralTargetTypes")), generalTargetTypes_);
+    MergeTargetTypes(Unmask(ini.GetSection("CustomTargetTypes")), customTargetTypes_);
+}
+
+void CAXW1Config::ReadGeneralOptions(const CIniFile& ini) {
+    const auto value = [&ini](std::string_view key) {
+        return Unmask(ini.GetValue("GeneralOptions", key));
+    };
+    language_ = value("Language");
+    installPath_ = value("AXW1InstallPath");
+    if (language_.empty() && installPath_.empty())
+        isFirstStart_ = true;
+    const std::string update = value("UpdateAtStartUp");
+    if (update == "1")
+        updateAtStartUp_ = true;
+    else if (update == "0")
+        updateAtStartUp_ = false;
+    // Icons are drawn at this percentage of their size: a missing or unusable value keeps
+    // the current size rather than shrinking every target icon to nothing.
+    const int percent = text::AtoI(value("TargetsIconSizePercent"));
+    if (percent >= 1 && percent <= 100)
+        targetsIconSizePercent_ = percent;
+}
+
+void CAXW1Config::ReadMeasureUnits(const CIniFile& ini) {
+    for (int kind = 0; kind < MeasureKind::Count; ++kind)
+        units_.SetUnit(kind, text::AtoI(ini.GetValue("MeasureUnits", kUnitKeys[kind])));
+}
+
+std::string CAXW1Config::OptionsText() const {
+    std::string out;
+    AppendLine(out, "[GeneralOptions]");
+    AppendLine(out, "language=" + language_);
+    AppendLine(out, "AXW1InstallPath=" + installPath_);
+    AppendLine(out, std::string("UpdateAtStartUp=") + (updateAtStartUp_ ? "1" : "0"));
+    AppendLine(out, "TargetsIconSizePercent=" + text::FormatInt(targetsIconSizePercent_));
+    AppendLine(out, "");
+    AppendLine(out, "[MeasureUnits]");
+    for (int kind = 0; kind < MeasureKind::Count; ++kind)
+        AppendLine(out, std::string(kUnitKeys[kind]) + "=" + text::FormatInt(GetUnitIndex(kind)));
+    AppendLine(out, "");
+    AppendLine(out, "[GeneralTargetTypes]");
+    AppendTargetTypes(out, generalTargetTypes_);
+    AppendLine(out, "");
+    AppendLine(out, "[CustomTargetTypes]");
+    AppendTargetTypes(out, customTargetTypes_);
+    return out;
+}
+
+std::string CAXW1Config::SaveOptions() const {
+    std::error_code ec;
+    fs::create_directories(appFolder_, ec);
+    if (ec)
+        return "Impossible de créer le dossier \"" + appFolder_.string() + "\" : " + ec.message();
+    return io::WriteFileAtomic(GetOptionsPath(), OptionsText());
+}
+
+std::string CAXW1Config::GetVersionInfo(std::string_view key) const {
+    if (text::EqualsNoCase(key, "ProductName"))
+        return text::LoadString(StringId::ProductName);
+    if (text::EqualsNoCase(key, "FileVersion"))
+        return text::LoadString(StringId::ProductVersion);
+    return {};
+}
+
+CAXW1Config& GetConfig() {
+    auto& config = ProcessConfig();
+    if (!config)
+        config = std::make_unique<CAXW1Config>(CAXW1Config::AppFolderFromEnvironment());
+    return *config;
+}
+
+void ResetConfig(std::unique_ptr<CAXW1Config> replacement) {
+    ProcessConfig() = std::move(replacement);
+}
