@@ -30,13 +30,6 @@ struct PendingEntry {
     std::uint64_t offset = 0;
 };
 
-// A member written out must land inside the destination folder, under one plain name.
-bool IsPlainFileName(std::string_view name) {
-    if (name.empty() || name == "." || name == "..")
-        return false;
-    return name.find_first_of(std::string_view("\\/:\0", 4)) == std::string_view::npos;
-}
-
 } // namespace
 
 bool CCatFile::Open(const fs::path& path) {
@@ -140,6 +133,13 @@ std::string CCatFile::ReadText(std::string_view name) {
     if (const size_t nul = bytes.find('\0'); nul != std::string::npos)
         bytes.resize(nul);
     return bytes;
+}
+
+// A member written out must land inside the destination folder, under one plain name.
+bool CCatFile::IsPlainFileName(std::string_view name) {
+    if (name.empty() || name == "." || name == "..")
+        return false;
+    return name.find_first_of(std::string_view("\\/:\0", 4)) == std::string_view::npos;
 }
 
 bool CCatFile::ExtractToFolder(std::string_view name, const fs::path& folder) {

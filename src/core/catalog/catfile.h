@@ -52,6 +52,8 @@ public:
     // "/", ":" or a NUL: the copy must stay inside `folder`), or when the file cannot be
     // written. `name` is Windows-1252 and is written on disk in UTF-8.
     bool ExtractToFolder(std::string_view name, const std::filesystem::path& folder);
+    // What ExtractToFolder accepts as a destination name.
+    static bool IsPlainFileName(std::string_view name);
 
     bool IsOpen() const { return isOpen_; }
     const std::filesystem::path& Path() const { return path_; }

@@ -1,6 +1,11 @@
 cartaval_core_test(core_catalog_tests
     catalog/axw1config_test.cpp
+    catalog/catfile_test.cpp
+    catalog/inifile_test.cpp
+    catalog/installfs_test.cpp
     catalog/installpathsuggestion_test.cpp
     catalog/logger_test.cpp
+    catalog/targetarea_test.cpp
+    catalog/theater_test.cpp
     catalog/units_test.cpp
 )
