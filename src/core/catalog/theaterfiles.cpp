@@ -6,6 +6,8 @@ TheaterFiles::TheaterFiles(std::string installPath, std::string archivePath)
     : fs_(std::move(installPath)), archivePath_(std::move(archivePath)) {}
 
 std::optional<std::string> TheaterFiles::ReadLoose(std::string_view path) const {
+    if (path.empty())
+        return std::nullopt; // a file the terrain description does not name
     const auto found = fs_.FindFilePath(path);
     if (!found)
         return std::nullopt;

@@ -5,5 +5,7 @@ cartaval_core_test(core_catalog_tests
     catalog/installfs_test.cpp
     catalog/installpathsuggestion_test.cpp
     catalog/logger_test.cpp
+    catalog/targetarea_test.cpp
+    catalog/theater_test.cpp
     catalog/units_test.cpp
 )
