@@ -1,4 +1,5 @@
 // cartaval-cli: headless commands on the editor's core.
+#include "catcommands.h"
 #include "missioncommands.h"
 
 #include <iostream>
@@ -18,6 +19,12 @@ const char* const kUsage =
     "  info INPUT.msn\n"
     "      Prints a summary: header, client flight, each mission with its kind, side,\n"
     "      type and number of waypoints.\n"
+    "  cat list ARCHIVE\n"
+    "      Lists a .CAT archive's directory, one line per member: name, offset and size,\n"
+    "      separated by tabs, in directory order.\n"
+    "  cat extract ARCHIVE MEMBER FOLDER\n"
+    "      Copies one member (name matched without regard to case) to FOLDER/MEMBER.\n"
+    "      Exit code 0 when it was written.\n"
     "  help, --help\n"
     "      Shows this text.\n";
 
@@ -39,6 +46,8 @@ int main(int argc, char** argv) {
         return RewriteCommand(args);
     if (command == "info")
         return InfoCommand(args);
+    if (command == "cat")
+        return CatCommand(args);
     std::cerr << "cartaval-cli: unknown command \"" << command << "\"\n\n" << kUsage;
     return 2;
 }
