@@ -4,6 +4,7 @@
 #include "text/bytes.h"
 #include "text/codepage.h"
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 #include <system_error>
@@ -14,6 +15,8 @@ namespace {
 
 constexpr std::uint64_t kCountOffset = 16;
 constexpr std::uint64_t kFirstEntryOffset = 28;
+// Member names are file names; bytes past this many are skipped, not held in memory.
+constexpr std::uint32_t kNameBytesKept = 4096;
 
 bool ReadU32(std::istream& in, std::uint32_t& value) {
     unsigned char b[4];
@@ -81,10 +84,12 @@ void CCatFile::ReadDirectory(std::uint64_t fileLength) {
         pos += 8;
         if (nameLength > fileLength - pos)
             break;
-        std::string nameBytes(nameLength, '\0');
-        if (!file_.read(nameBytes.data(), nameLength))
+        std::string nameBytes(std::min(nameLength, kNameBytesKept), '\0');
+        if (!file_.read(nameBytes.data(), static_cast<std::streamsize>(nameBytes.size())))
             break;
         pos += nameLength;
+        if (nameLength > kNameBytesKept && !file_.seekg(static_cast<std::streamoff>(pos)))
+            break;
         if (previous)
             finish(offset);
         previous = PendingEntry{std::move(nameBytes), offset};

@@ -170,6 +170,13 @@ TEST(CatFile, BrokenDirectoriesKeepOnlyEntriesInsideTheFile) {
          pad(withEntries(2, {CatDirectoryEntry(70, "abc"), CatDirectoryEntry(80, "d\0"s)}, ""),
              100),
          {"d"}},
+        {"a long name field is skipped past its NUL",
+         pad(withEntries(2,
+                         {CatDirectoryEntry(10050, "a\0"s + std::string(9998, 'x')),
+                          CatDirectoryEntry(10060, "b\0"s)},
+                         ""),
+             10070),
+         {"a", "b"}},
         {"name running past the end of the file",
          withEntries(1, {},
                      [] {
