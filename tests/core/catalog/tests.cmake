@@ -1,4 +1,5 @@
 cartaval_core_test(core_catalog_tests
+    catalog/aircraftcatalog_test.cpp
     catalog/axw1config_test.cpp
     catalog/catfile_test.cpp
     catalog/inifile_test.cpp
