@@ -2,6 +2,7 @@ cartaval_core_test(core_catalog_tests
     catalog/aircraftcatalog_test.cpp
     catalog/axw1config_test.cpp
     catalog/catfile_test.cpp
+    catalog/flightlistcatalog_test.cpp
     catalog/groundobjectcatalog_test.cpp
     catalog/inifile_test.cpp
     catalog/installfs_test.cpp
