@@ -1,5 +1,7 @@
 #include "catalog/axw1config.h"
 
+#include "catalog/theaterlist.h"
+
 #include "catalog/inifile.h"
 #include "ids/stringids.h"
 #include "io/fileio.h"
@@ -135,6 +137,10 @@ fs::path CAXW1Config::AppFolderFromEnvironment() {
 void CAXW1Config::SetInstallPath(const std::string& path) {
     installPath_ = path;
     ReloadInstallationCatalogs();
+}
+
+std::string CAXW1Config::GetTheaterList() const {
+    return ::GetTheaterList(installPath_);
 }
 
 void CAXW1Config::ReloadInstallationCatalogs() {

@@ -40,6 +40,8 @@ public:
     std::filesystem::path GetLogPath() const { return appFolder_ / "log.txt"; }
 
     const std::string& GetInstallPath() const { return installPath_; }
+    // The installed theaters, one folder name of the Terrain folder per "\r\n"-ended line.
+    std::string GetTheaterList() const;
     // Stores `path` exactly as given and reads the installation's catalogs again from it.
     void SetInstallPath(const std::string& path);
     const std::string& GetLanguage() const { return language_; }

@@ -1,10 +1,12 @@
 #include "mission/orvanedoc.h"
 
+#include "catalog/axw1config.h"
 #include "ids/stringids.h"
 #include "mission/aircraftmission.h"
 #include "mission/groundmission.h"
 #include "mission/missiontext.h"
 #include "prompter.h"
+#include "text/bytes.h"
 #include "text/numbers.h"
 #include "text/stringtable.h"
 
@@ -77,6 +79,46 @@ void COrvaneDoc::RemoveMission(const CMission* mission) {
 void COrvaneDoc::ReadMissionText(std::string_view text) {
     DeleteAllMissions();
     ParseMissionText(*this, text);
+}
+
+namespace {
+// Whether `name` is one of the "\r\n"-separated names, compared without regard to case.
+bool InList(std::string_view list, std::string_view name) {
+    size_t start = 0;
+    while (start < list.size()) {
+        size_t end = list.find("\r\n", start);
+        if (end == std::string_view::npos)
+            end = list.size();
+        if (text::EqualsNoCase(list.substr(start, end - start), name))
+            return true;
+        start = end + 2;
+    }
+    return false;
+}
+} // namespace
+
+bool COrvaneDoc::OpenMissionText(std::string_view text, CAXW1Config& config, Prompter& prompter) {
+    ReadMissionText(text);
+    if (!InList(config.GetTheaterList(), Header.MissionMap)) {
+        prompter.Message(StringId::TheaterNotInstalled, {Header.MissionMap});
+        NewMission();
+        return false;
+    }
+    Theater.SetName(Header.MissionMap);
+    Theater.Load(config.GetInstallPath(), config, prompter);
+    ResolvePlayerFlight();
+    ResolveObjectives(prompter);
+    return true;
+}
+
+bool COrvaneDoc::ChangeTheater(const std::string& name, CAXW1Config& config, Prompter& prompter) {
+    Header.MissionMap = name;
+    Theater.SetName(name);
+    if (Theater.Load(config.GetInstallPath(), config, prompter))
+        return true;
+    Header.MissionMap.clear();
+    Theater.SetName(std::string());
+    return false;
 }
 
 void COrvaneDoc::ResolvePlayerFlight() {

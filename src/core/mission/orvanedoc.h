@@ -2,6 +2,7 @@
 // The mission document: the single owner of the mission model (three fixed records, the
 // ordered missions, the client flight). Views and dialogs read it and change it through its
 // operations. Created once and reset in place by "new" and "open".
+#include "catalog/theater.h"
 #include "mission/groundobjectlookup.h"
 #include "mission/missiondata.h"
 #include "mission/missionheader.h"
@@ -12,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+class CAXW1Config;
 class CAircraftMission;
 class CGroundMission;
 class CMission;
@@ -31,6 +33,8 @@ public:
     CAircraftMission* PlayerFlight = nullptr;
     // Air and ground missions in file (and creation) order.
     std::vector<std::unique_ptr<CMission>> Missions;
+    // The theater named by Header.MissionMap, as last loaded.
+    CTheater Theater;
     std::string Title;
 
     // The catalog ground missions ask about ship and carrier types while being read. Must
@@ -52,6 +56,14 @@ public:
     // The reading part of "open": deletes the missions, forgets the client flight and reads
     // `text`. The fixed records keep whatever the text does not set.
     void ReadMissionText(std::string_view text);
+    // Opening a file: reads `text`, then checks its theater against the installation of
+    // `config`. An installed theater (names compared without regard to case) is loaded, and the
+    // client flight and the objectives are resolved. Otherwise string 5043 is shown and the
+    // document becomes a new mission. Returns whether the opened mission was kept.
+    bool OpenMissionText(std::string_view text, CAXW1Config& config, Prompter& prompter);
+    // Sets the header's theater and loads it; when loading fails the theater name is emptied.
+    bool ChangeTheater(const std::string& name, CAXW1Config& config, Prompter& prompter);
+
     // After a successful theater check: the client flight from PlayerMissionID, then every
     // air mission's objective from its ObjectiveID (strings 5044 and 5045 when unusable).
     void ResolvePlayerFlight();

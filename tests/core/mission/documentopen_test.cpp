@@ -1,0 +1,93 @@
+// Opening a mission against an installation: the theater check, the theater load and what
+// survives each failure.
+#include "catalog/axw1config.h"
+#include "catwriter.h"
+#include "ids/stringids.h"
+#include "mission/aircraftmission.h"
+#include "mission/orvanedoc.h"
+#include "msntext.h"
+#include "recordingprompter.h"
+#include "tempdir.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// An installation with one theater, "Vallee", its folders spelled as Windows would.
+class DocumentOpen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        install.Write("TERRAIN/Vallee/Vallee_types.INI",
+                      IniSection("TargetType001", {"Name=Piste", "TargetType=SMALL_RUNWAY"}));
+        install.Write(
+            "TERRAIN/Vallee/Vallee.INI",
+            IniSection("Terrain", {"TerrainFullName=La Vallee", "TargetFile=Cibles.ini"}));
+        install.Write("TERRAIN/Vallee/Cibles.ini",
+                      IniSection("TargetArea001",
+                                 {"Name=Base Nord", "Position=100,200", "Target[001].Type=Piste"}));
+        config.SetInstallPath(install.Path().string() + "/");
+    }
+
+    static std::string Mission(const char* theater) {
+        return Crlf({"[MissionHeader]", std::string("MissionMap=") + theater, "", "[MissionData]",
+                     "PlayerMissionID=2", "", "[AircraftMission001]", "Name=Cible",
+                     "MissionType=CAP", "ObjectiveID=2", "", "[AircraftMission002]", "Name=Escorte",
+                     "MissionType=ESCORT", "ObjectiveID=1", "", "[Weather]", "FogAmount=4"});
+    }
+
+    TempDir home;
+    TempDir install;
+    CAXW1Config config{home.Path()};
+    COrvaneDoc doc;
+    RecordingPrompter prompter;
+};
+
+} // namespace
+
+TEST_F(DocumentOpen, InstalledTheaterIsLoadedAndReferencesResolved) {
+    ASSERT_TRUE(doc.OpenMissionText(Mission("VALLEE"), config, prompter));
+    EXPECT_TRUE(prompter.shown.empty());
+    EXPECT_EQ(doc.Theater.GetFullName(), "La Vallee");
+    ASSERT_EQ(doc.Theater.GetTargetAreas().size(), 1u);
+    ASSERT_NE(doc.PlayerFlight, nullptr);
+    EXPECT_EQ(doc.PlayerFlight->Name, "Escorte");
+    EXPECT_EQ(doc.PlayerFlight->ObjectiveMission, doc.Missions[0].get());
+}
+
+// A name that only ends an installed theater's name is not that theater.
+TEST_F(DocumentOpen, UninstalledTheaterLeavesANewMission) {
+    for (const char* theater : {"allee", "Vallee2", ""}) {
+        prompter.shown.clear();
+        doc.Title = "old.msn";
+        EXPECT_FALSE(doc.OpenMissionText(Mission(theater), config, prompter));
+        ASSERT_EQ(prompter.Ids(), std::vector<int>{StringId::TheaterNotInstalled});
+        EXPECT_EQ(prompter.shown[0].text,
+                  std::string("La mission que vous souhaitez ouvrir utilise le terrain ") +
+                      theater +
+                      ", or ce terrain n'est pas install\xE9 sur la version de AXW1/QVL "
+                      "actuellement s\xE9lectionn\xE9"
+                      "e.");
+        EXPECT_TRUE(doc.Missions.empty());
+        EXPECT_EQ(doc.Title, "Nouvelle Mission");
+        EXPECT_EQ(doc.Header.StartDate, "05/15/1968");
+        EXPECT_EQ(doc.Weather.FogAmount, "");
+    }
+}
+
+// The folder is there but the theater cannot be read: reported, the missions stay.
+TEST_F(DocumentOpen, BrokenTheaterKeepsTheOpenedMissions) {
+    std::filesystem::remove(install.Path() / "TERRAIN/Vallee/Vallee.INI");
+    EXPECT_TRUE(doc.OpenMissionText(Mission("Vallee"), config, prompter));
+    EXPECT_EQ(prompter.Ids(), std::vector<int>{StringId::TheaterNotLoaded});
+    EXPECT_EQ(doc.Missions.size(), 2u);
+    EXPECT_NE(doc.PlayerFlight, nullptr);
+}
+
+TEST_F(DocumentOpen, ChangeTheaterForgetsATheaterThatDoesNotLoad) {
+    EXPECT_TRUE(doc.ChangeTheater("vallee", config, prompter));
+    EXPECT_EQ(doc.Header.MissionMap, "vallee");
+    EXPECT_FALSE(doc.ChangeTheater("Absent", config, prompter));
+    EXPECT_EQ(doc.Header.MissionMap, "");
+    EXPECT_EQ(doc.Theater.GetName(), "");
+    EXPECT_EQ(prompter.Ids(), std::vector<int>{StringId::TheaterNotLoaded});
+}
