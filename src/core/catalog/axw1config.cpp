@@ -144,9 +144,15 @@ std::string CAXW1Config::GetTheaterList() const {
 }
 
 void CAXW1Config::ReloadInstallationCatalogs() {
-    // The ground objects, nations, squadrons, callsigns and formations are read here from
-    // installPath_, the lists emptied first; the ground-object scan writes its trace to
-    // GetLogPath(). None of these catalogs exists yet, so there is nothing to read.
+    groundObjects_.Clear();
+    flightLists_.Clear();
+    if (installPath_.empty())
+        return; // nothing to read, and no scan log to write
+    groundObjects_.LoadGroundObjects(installPath_, GetLogPath());
+    flightLists_.LoadNations(installPath_);
+    flightLists_.LoadSquadrons(installPath_);
+    flightLists_.LoadCallsigns(installPath_);
+    flightLists_.LoadFormations(installPath_);
 }
 
 int CAXW1Config::GetTargetTypeValue(std::string_view category) const {

@@ -8,6 +8,9 @@
 // created and written whole after the option dialogs. Model texts (language, installation
 // path, categories) are Windows-1252 bytes, stored in the file as they stand.
 // Used from the user-interface thread only.
+#include "catalog/aircraftcatalog.h"
+#include "catalog/flightlistcatalog.h"
+#include "catalog/groundobjectcatalog.h"
 #include "catalog/measureunits.h"
 #include "catalog/targettypeoptions.h"
 
@@ -73,6 +76,25 @@ public:
     // "ProductName" and "FileVersion" (case ignored) of this program; empty for other keys.
     std::string GetVersionInfo(std::string_view key) const;
 
+    // Aircraft are read on demand from the current installation.
+    std::string GetAircraftList() const { return Aircraft().GetAircraftList(); }
+    AircraftDetailsResult ReadAircraftDetails(std::string_view type) const {
+        return Aircraft().ReadAircraftDetails(type);
+    }
+    // Ground objects, nations, squadrons, callsigns and formations, read at creation and on
+    // every change of installation.
+    const CGroundObjectCatalog& GetGroundObjects() const { return groundObjects_; }
+    const CFlightListCatalog& GetFlightLists() const { return flightLists_; }
+    std::string GetVehicleList() const { return groundObjects_.GetVehicleList(); }
+    std::string GetShipList() const { return groundObjects_.GetShipList(); }
+    std::string GetGroundObjectTextures(std::string_view name) const {
+        return groundObjects_.GetGroundObjectTextures(name);
+    }
+    int IsShip(std::string_view name) const { return groundObjects_.IsShip(name) ? 1 : 0; }
+    int IsCarrier(std::string_view name) const { return groundObjects_.IsCarrier(name) ? 1 : 0; }
+    std::string GetCallsignList() const { return flightLists_.GetCallsignList(); }
+    std::string GetFormationList() const { return flightLists_.GetFormationList(); }
+
     // Units of measure, one current unit per kind (MeasureKind).
     float MetresToDisplay(int kind, double value) const {
         return units_.MetresToDisplay(kind, value);
@@ -88,9 +110,9 @@ public:
 
 private:
     // Empties and reads again the ground objects, nations, squadrons, callsigns and
-    // formations of the installation. Those catalogs are not built yet: this is the one place
-    // where they will be loaded, at creation and on every change of installation.
+    // formations of the installation, at creation and on every change of installation.
     void ReloadInstallationCatalogs();
+    CAircraftCatalog Aircraft() const { return CAircraftCatalog(installPath_); }
 
     void ReadGeneralOptions(const CIniFile& ini);
     void ReadMeasureUnits(const CIniFile& ini);
@@ -104,6 +126,8 @@ private:
     MeasureUnits units_;
     std::vector<TargetType> generalTargetTypes_;
     std::vector<TargetType> customTargetTypes_;
+    CGroundObjectCatalog groundObjects_;
+    CFlightListCatalog flightLists_;
 };
 
 // The process's configuration, created from AppFolderFromEnvironment() at the first call.

@@ -1,4 +1,5 @@
 #include "catalog/axw1config.h"
+#include "catwriter.h"
 #include "io/fileio.h"
 #include "msntext.h"
 #include "scopedenv.h"
@@ -255,4 +256,30 @@ TEST_F(Config, ApplicationFolderFallsBackToTheUserConfigFolder) {
     }
     ScopedEnv empty("CARTAVAL_HOME", "");
     EXPECT_EQ(CAXW1Config::AppFolderFromEnvironment(), home.Path() / ".config" / "cartaval");
+}
+
+// The installation's lists are read at creation and again, from scratch, when the path
+// changes; the scan leaves its trace in the application folder.
+TEST_F(Config, InstallationCatalogsFollowTheInstallPath) {
+    TempDir install;
+    install.Write("Objects/GroundObject/Porteur/Porteur.ini",
+                  IniSection("GroundObjectData",
+                             {"ObjectFullName=Porte-avions", "ObjectDataFile=Porteur.dat"}));
+    install.Write("Objects/GroundObject/Porteur/Porteur.dat",
+                  IniSection("MissionData", {"GroundObjectRole=WARSHIP"}) +
+                      IniSection("Pont", {"SystemType=FLIGHT_DECK"}) +
+                      IniSection("Catapulte", {"SystemType=CATAPULT"}));
+    install.Write("Flight/formation.ini", IniSection("FormationType001", {"Name=Echelon"}));
+    WriteOptions(Crlf({"[GeneralOptions]", "AXW1InstallPath=" + install.Path().string() + "/"}));
+
+    CAXW1Config config(dir_.Path());
+    EXPECT_EQ(config.IsCarrier("porteur"), 1);
+    EXPECT_EQ(config.GetShipList(), "Porteur (Porte-avions)\r\n");
+    EXPECT_EQ(config.GetFormationList(), "Echelon\n");
+    EXPECT_NE(io::ReadWholeFile(config.GetLogPath()).bytes.find("Porteur"), std::string::npos);
+
+    config.SetInstallPath((dir_.Path() / "nothing-here").string());
+    EXPECT_EQ(config.IsCarrier("Porteur"), 0);
+    EXPECT_EQ(config.GetShipList(), "");
+    EXPECT_EQ(config.GetFormationList(), "");
 }
