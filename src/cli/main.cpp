@@ -1,5 +1,6 @@
 // cartaval-cli: headless commands on the editor's core.
 #include "catcommands.h"
+#include "installcommands.h"
 #include "missioncommands.h"
 
 #include <iostream>
@@ -25,6 +26,19 @@ const char* const kUsage =
     "  cat extract ARCHIVE MEMBER FOLDER\n"
     "      Copies one member (name matched without regard to case) to FOLDER/MEMBER.\n"
     "      Exit code 0 when it was written.\n"
+    "  catalog --install DIR [--aircraft TYPE]\n"
+    "      Lists what the dialogs offer from the installation DIR: theaters, aircraft types,\n"
+    "      vehicles, ships (carriers marked), nations, squadrons, callsigns, formations;\n"
+    "      with --aircraft, that type's texture sets, roles and loadouts.\n"
+    "  theater --install DIR NAME\n"
+    "      Loads the theater NAME: full name, size, files, target types, every target area\n"
+    "      with its targets, the runway list and the nation list. Exit code 1 when the\n"
+    "      theater cannot be loaded (its message on standard error).\n"
+    "  check MISSION.msn --install DIR\n"
+    "      Opens the mission as the editor does with DIR as installation (theater check,\n"
+    "      client flight, objectives), prints every message on standard error and tells\n"
+    "      whether it could be saved. Exit code 0 when its theater is installed and it has\n"
+    "      a client flight.\n"
     "  help, --help\n"
     "      Shows this text.\n";
 
@@ -48,6 +62,12 @@ int main(int argc, char** argv) {
         return InfoCommand(args);
     if (command == "cat")
         return CatCommand(args);
+    if (command == "catalog")
+        return CatalogCommand(args);
+    if (command == "theater")
+        return TheaterCommand(args);
+    if (command == "check")
+        return CheckCommand(args);
     std::cerr << "cartaval-cli: unknown command \"" << command << "\"\n\n" << kUsage;
     return 2;
 }

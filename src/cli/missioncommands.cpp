@@ -1,5 +1,6 @@
 #include "missioncommands.h"
 
+#include "clisession.h"
 #include "io/fileio.h"
 #include "mission/aircraftmission.h"
 #include "mission/groundmission.h"
@@ -24,10 +25,6 @@ bool OpenInto(COrvaneDoc& doc, const std::string& path, Prompter& prompter) {
     doc.ResolvePlayerFlight();
     doc.ResolveObjectives(prompter);
     return true;
-}
-
-std::string U(const std::string& cp1252) {
-    return text::Cp1252ToUtf8(cp1252);
 }
 
 int ClientNumber(const COrvaneDoc& doc) {

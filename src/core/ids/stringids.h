@@ -16,6 +16,7 @@ enum : int {
     UnitMilePerHour = 5015,
     UnitKnot = 5016,
     UnitFoot = 5017,
+    AircraftDetailsError = 5023,
     TheaterNotInstalled = 5043,
     ObjectiveNotSpecified = 5044,
     ObjectiveMissing = 5045,

@@ -30,6 +30,9 @@ constexpr Entry kEntries[] = {
     {StringId::UnitMilePerHour, "mile"},
     {StringId::UnitKnot, "noeud"},
     {StringId::UnitFoot, "pied"},
+    {StringId::AircraftDetailsError,
+     "Attention! Une erreur s'est produite lors de la récupération des informations "
+     "additionnelles.\nL'avion n'est peut-être pas correctement installé."},
     {StringId::TheaterNotInstalled,
      "La mission que vous souhaitez ouvrir utilise le terrain %s, or ce terrain n'est pas installé "
      "sur la version de AXW1/QVL actuellement sélectionnée."},

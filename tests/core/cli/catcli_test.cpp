@@ -1,41 +1,16 @@
 // Runs "cartaval-cli cat ..." as a user would: listing, extraction and clear failures.
 #include "catwriter.h"
+#include "clirunner.h"
 #include "tempdir.h"
 
 #include <gtest/gtest.h>
-
-#include <fstream>
-#include <sstream>
-#include <sys/wait.h>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct CatRun {
-    int exitCode;
-    std::string out;
-    std::string err;
-};
-
-std::string Slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-std::string Q(const fs::path& p) {
-    return "\"" + p.string() + "\"";
-}
-
-CatRun Cat(const TempDir& dir, const std::string& args) {
-    const auto out = dir.Path() / "stdout.txt";
-    const auto err = dir.Path() / "stderr.txt";
-    const std::string cmd =
-        std::string("\"") + CARTAVAL_CLI + "\" cat " + args + " >" + Q(out) + " 2>" + Q(err);
-    const int status = std::system(cmd.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(out), Slurp(err)};
+CliRun Cat(const TempDir& dir, const std::string& args) {
+    return RunCli(dir, "cat " + args);
 }
 
 } // namespace
@@ -45,14 +20,14 @@ TEST(CatCli, ListsTheDirectoryAndExtractsAMember) {
     const fs::path archive = dir.Path() / "MissionData.cat";
     CatWriter().Add("Nations.ini", "[Nation001]\r\n").Add("Caf\xE9.lst", "x").WriteTo(archive);
 
-    const CatRun list = Cat(dir, "list " + Q(archive));
+    const CliRun list = Cat(dir, "list " + Q(archive));
     EXPECT_EQ(list.exitCode, 0) << list.err;
     // Offsets follow the 28-byte header and the two directory entries.
     EXPECT_EQ(list.out, "Nations.ini\t65\t13\n"
                         "Caf\xC3\xA9.lst\t78\t1\n");
 
     fs::create_directory(dir.Path() / "out");
-    const CatRun extract =
+    const CliRun extract =
         Cat(dir, "extract " + Q(archive) + " NATIONS.INI " + Q(dir.Path() / "out"));
     EXPECT_EQ(extract.exitCode, 0) << extract.err;
     EXPECT_EQ(Slurp(dir.Path() / "out" / "NATIONS.INI"), "[Nation001]\r\n");
@@ -87,7 +62,7 @@ TEST(CatCli, FailuresSayWhatWentWrong) {
         {"", 2, "usage: cartaval-cli cat list"},
     };
     for (const Case& c : cases) {
-        const CatRun r = Cat(dir, c.args);
+        const CliRun r = Cat(dir, c.args);
         EXPECT_EQ(r.exitCode, c.exitCode) << c.args;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << c.args << "\n" << r.err;
         EXPECT_EQ(r.out, "") << c.args;

@@ -1,40 +1,11 @@
 // Runs cartaval-cli as a user would and checks files, messages and exit codes.
+#include "clirunner.h"
 #include "msntext.h"
 #include "tempdir.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-#include <sys/wait.h>
-
 namespace {
-
-struct CliRun {
-    int exitCode;
-    std::string out;
-    std::string err;
-};
-
-std::string Slurp(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-CliRun Cli(const TempDir& dir, const std::string& args) {
-    const auto out = dir.Path() / "stdout.txt";
-    const auto err = dir.Path() / "stderr.txt";
-    const std::string cmd = std::string("\"") + CARTAVAL_CLI + "\" " + args + " >\"" +
-                            out.string() + "\" 2>\"" + err.string() + "\"";
-    const int status = std::system(cmd.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(out), Slurp(err)};
-}
-
-std::string Q(const std::filesystem::path& p) {
-    return "\"" + p.string() + "\"";
-}
 
 const std::string kMission =
     Crlf({"[MissionHeader]", "MissionMap=Normandie", "", "[MissionData]", "PlayerMissionID=1", "",
@@ -49,7 +20,7 @@ TEST(Cli, RewriteWritesTheFileAndPrintsMessages) {
     TempDir dir;
     const auto in = dir.Write("in.msn", kMission);
     const auto out = dir.Path() / "out.msn";
-    const CliRun r = Cli(dir, "rewrite " + Q(in) + " -o " + Q(out));
+    const CliRun r = RunCli(dir, "rewrite " + Q(in) + " -o " + Q(out));
     EXPECT_EQ(r.exitCode, 0) << r.err;
     const std::string written = Slurp(out);
     EXPECT_NE(written.find("[AircraftMission001]\r\nAircraftType=F-8\r\nName=\xC9"
@@ -67,7 +38,7 @@ TEST(Cli, RewriteWritesTheFileAndPrintsMessages) {
                      "Toutefois, l'enregistrement de la mission continue.\n");
     // Rewriting the output again changes nothing.
     const auto again = dir.Path() / "again.msn";
-    EXPECT_EQ(Cli(dir, "rewrite " + Q(out) + " -o " + Q(again)).exitCode, 0);
+    EXPECT_EQ(RunCli(dir, "rewrite " + Q(out) + " -o " + Q(again)).exitCode, 0);
     EXPECT_EQ(Slurp(again), written);
 }
 
@@ -75,26 +46,26 @@ TEST(Cli, RewriteFailsCleanly) {
     TempDir dir;
     const auto in = dir.Write("in.msn", kMission);
     const CliRun missing =
-        Cli(dir, "rewrite " + Q(dir.Path() / "nope.msn") + " -o " + Q(dir.Path() / "out.msn"));
+        RunCli(dir, "rewrite " + Q(dir.Path() / "nope.msn") + " -o " + Q(dir.Path() / "out.msn"));
     EXPECT_NE(missing.exitCode, 0);
     EXPECT_NE(missing.err.find("nope.msn"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(dir.Path() / "out.msn"));
 
     const CliRun unwritable =
-        Cli(dir, "rewrite " + Q(in) + " -o " + Q(dir.Path() / "no/dir/out.msn"));
+        RunCli(dir, "rewrite " + Q(in) + " -o " + Q(dir.Path() / "no/dir/out.msn"));
     EXPECT_NE(unwritable.exitCode, 0);
     EXPECT_FALSE(unwritable.err.empty());
 
     // An existing output that cannot be replaced stays as it was, with no temporary left over.
     std::filesystem::create_directory(dir.Path() / "taken.msn");
-    EXPECT_NE(Cli(dir, "rewrite " + Q(in) + " -o " + Q(dir.Path() / "taken.msn")).exitCode, 0);
+    EXPECT_NE(RunCli(dir, "rewrite " + Q(in) + " -o " + Q(dir.Path() / "taken.msn")).exitCode, 0);
     size_t entries = 0;
     for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.Path()))
         ++entries;
     EXPECT_EQ(entries, 4u); // in.msn, taken.msn, stdout.txt, stderr.txt
 
-    EXPECT_EQ(Cli(dir, "rewrite " + Q(in)).exitCode, 2);
-    EXPECT_EQ(Cli(dir, "frobnicate").exitCode, 2);
+    EXPECT_EQ(RunCli(dir, "rewrite " + Q(in)).exitCode, 2);
+    EXPECT_EQ(RunCli(dir, "frobnicate").exitCode, 2);
 }
 
 TEST(Cli, InfoSummarisesTheMission) {
@@ -102,7 +73,7 @@ TEST(Cli, InfoSummarisesTheMission) {
     const auto in = dir.Write(
         "in.msn",
         kMission + Crlf({"", "[GroundMission001]", "GroundObjectType=T-55", "Alignment=ENEMY"}));
-    const CliRun r = Cli(dir, "info " + Q(in));
+    const CliRun r = RunCli(dir, "info " + Q(in));
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_NE(r.out.find("Theater: Normandie"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("Client flight: AircraftMission 1"), std::string::npos) << r.out;

@@ -1,0 +1,25 @@
+#pragma once
+// A configuration for one command: its own temporary application folder (so the user's
+// options and scan log are never touched) and the installation given on the command line.
+#include "catalog/axw1config.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+class CliSession {
+public:
+    explicit CliSession(const std::string& installPath);
+    ~CliSession();
+    CliSession(const CliSession&) = delete;
+    CliSession& operator=(const CliSession&) = delete;
+
+    CAXW1Config& Config() { return *config_; }
+
+private:
+    std::filesystem::path appFolder_;
+    std::unique_ptr<CAXW1Config> config_;
+};
+
+// Windows-1252 model text as UTF-8 for the terminal.
+std::string U(const std::string& cp1252);
