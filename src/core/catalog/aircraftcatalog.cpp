@@ -13,12 +13,6 @@ using catalogtext::AppendSplit;
 
 constexpr std::string_view kSharedArchive = "Objects/ObjectData.cat";
 
-// The archive member standing for a file value: the part after its last "/".
-std::string_view MemberName(std::string_view file) {
-    const size_t slash = file.rfind('/');
-    return slash == std::string_view::npos ? file : file.substr(slash + 1);
-}
-
 // The sets are numbered from 001 and end at the first one with neither a name nor a nation.
 std::vector<std::string> TextureSets(const CIniFile& main) {
     std::vector<std::string> sets{std::string()};
@@ -41,7 +35,7 @@ std::optional<CIniFile> ReadTypeFile(CatalogFiles& files, const std::string& fol
     if (!text) {
         if (!files.ArchiveAvailable())
             lookedFor = false;
-        text = files.ReadArchived(MemberName(value));
+        text = files.ReadArchived(catalogtext::ArchiveMemberName(value));
     }
     if (!text)
         return std::nullopt;

@@ -5,17 +5,9 @@
 
 namespace catalogtext {
 
-std::string Trimmed(std::string_view s) {
-    constexpr std::string_view kWhiteSpace = " \t\r\n\v\f";
-    const size_t first = s.find_first_not_of(kWhiteSpace);
-    if (first == std::string_view::npos)
-        return {};
-    const size_t last = s.find_last_not_of(kWhiteSpace);
-    return std::string(s.substr(first, last - first + 1));
-}
-
-bool StartsWithNoCase(std::string_view s, std::string_view prefix) {
-    return s.size() >= prefix.size() && text::EqualsNoCase(s.substr(0, prefix.size()), prefix);
+std::string_view ArchiveMemberName(std::string_view path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
 
 void AppendSplit(std::vector<std::string>& out, std::string_view list,

@@ -8,10 +8,8 @@ class CIniFile;
 
 namespace catalogtext {
 
-// Without the white space (space, tab, CR, LF, vertical tab, form feed) around it.
-std::string Trimmed(std::string_view s);
-// True when `s` begins with `prefix`, letter case ignored (Windows-1252).
-bool StartsWithNoCase(std::string_view s, std::string_view prefix);
+// The archive member standing for a stored file path: the part after its last "/".
+std::string_view ArchiveMemberName(std::string_view path);
 // The non-empty pieces of `list` between any of the `separators`, as written, appended.
 void AppendSplit(std::vector<std::string>& out, std::string_view list, std::string_view separators);
 // The INI text's section names in file order.

@@ -3,6 +3,7 @@
 #include "catalog/catalogfiles.h"
 #include "catalog/catalogtext.h"
 #include "catalog/inifile.h"
+#include "text/bytes.h"
 
 #include <optional>
 #include <string_view>
@@ -10,7 +11,7 @@
 namespace {
 
 using catalogtext::SectionNames;
-using catalogtext::StartsWithNoCase;
+using text::StartsWithNoCase;
 
 constexpr std::string_view kListArchive = "\\Flight\\MissionData.cat";
 

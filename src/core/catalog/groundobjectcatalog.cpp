@@ -11,7 +11,6 @@
 namespace {
 
 using catalogtext::SectionNames;
-using catalogtext::Trimmed;
 
 constexpr std::string_view kObjectArchive = "Objects/ObjectData.cat";
 
@@ -25,7 +24,7 @@ bool HasCarrierSystems(const CIniFile& data) {
     bool flightDeck = false;
     bool launchOrRecovery = false;
     for (const std::string& section : SectionNames(data)) {
-        const std::string system = Trimmed(data.GetValue(section, "SYSTEMTYPE"));
+        const std::string system = std::string(text::Trim(data.GetValue(section, "SYSTEMTYPE")));
         if (text::EqualsNoCase(system, "FLIGHT_DECK"))
             flightDeck = true;
         else if (text::EqualsNoCase(system, "CATAPULT") ||
@@ -39,11 +38,11 @@ bool HasCarrierSystems(const CIniFile& data) {
 std::string TextureSetLines(const CIniFile& ini) {
     std::string lines;
     for (const std::string& section : SectionNames(ini)) {
-        if (!catalogtext::StartsWithNoCase(section, "TextureSet"))
+        if (!text::StartsWithNoCase(section, "TextureSet"))
             continue;
-        lines += Trimmed(ini.GetValue(section, "DIRECTORY")) + " (" +
-                 Trimmed(ini.GetValue(section, "NATION")) + " - " +
-                 Trimmed(ini.GetValue(section, "NAME")) + ")\r\n";
+        lines += std::string(text::Trim(ini.GetValue(section, "DIRECTORY"))) + " (" +
+                 std::string(text::Trim(ini.GetValue(section, "NATION"))) + " - " +
+                 std::string(text::Trim(ini.GetValue(section, "NAME"))) + ")\r\n";
     }
     return lines;
 }

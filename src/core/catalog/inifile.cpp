@@ -3,19 +3,7 @@
 #include "io/fileio.h"
 #include "text/bytes.h"
 
-namespace {
-
-constexpr std::string_view kWhiteSpace = " \t\r\n\v\f";
-
-std::string_view Trim(std::string_view s) {
-    const size_t first = s.find_first_not_of(kWhiteSpace);
-    if (first == std::string_view::npos)
-        return {};
-    const size_t last = s.find_last_not_of(kWhiteSpace);
-    return s.substr(first, last - first + 1);
-}
-
-} // namespace
+namespace {} // namespace
 
 bool CIniFile::Load(const std::filesystem::path& path) {
     io::ReadResult file = io::ReadWholeFile(path);
@@ -57,7 +45,7 @@ std::string CIniFile::GetSection(std::string_view name) const {
 }
 
 std::string CIniFile::GetValue(std::string_view section, std::string_view key) const {
-    const std::string_view body = Trim(SectionBody(section));
+    const std::string_view body = text::Trim(SectionBody(section));
     if (body.empty())
         return {};
     const std::string upper = text::ToUpper(body);

@@ -13,27 +13,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Appends one code point as UTF-8; surrogates and values beyond Unicode become U+FFFD.
-void AppendUtf8(std::string& out, char32_t cp) {
-    if ((cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF)
-        cp = 0xFFFD;
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
 int DigitValue(char c, int base) {
     int v = -1;
     if (c >= '0' && c <= '9')
@@ -56,12 +35,12 @@ public:
             return;
         }
         if (unit >= 0xDC00 && unit <= 0xDFFF && high_) {
-            AppendUtf8(out_, 0x10000 + ((high_ - 0xD800) << 10) + (unit - 0xDC00));
+            text::AppendUtf8(out_, 0x10000 + ((high_ - 0xD800) << 10) + (unit - 0xDC00));
             high_ = 0;
             return;
         }
         Flush();
-        AppendUtf8(out_, unit);
+        text::AppendUtf8(out_, unit);
     }
     void Byte(char c) {
         Flush();
@@ -75,7 +54,7 @@ public:
 private:
     void Flush() {
         if (high_)
-            AppendUtf8(out_, 0xFFFD);
+            text::AppendUtf8(out_, 0xFFFD);
         high_ = 0;
     }
     std::string out_;

@@ -13,7 +13,7 @@ constexpr auto npos = std::string_view::npos;
 // Replaces `field` with the trimmed value of `pattern` when one is present.
 void ReadTrimmed(const BodyView& body, std::string_view pattern, std::string& field) {
     if (const auto value = FindKeyValue(body, pattern))
-        field.assign(theatertext::Trim(*value));
+        field.assign(text::Trim(*value));
 }
 
 std::string Marker(int number) {
@@ -44,7 +44,7 @@ void CTargetArea::ParseKeys(const BodyView& body) {
     ReadTrimmed(body, "\nACTIVEYEAR=", activeYear);
     ReadTrimmed(body, "\nLOCATION=", location);
     if (const auto value = FindKeyValue(body, "\nALIGNMENT="))
-        alignment = text::ToUpper(theatertext::Trim(*value));
+        alignment = text::ToUpper(text::Trim(*value));
 }
 
 // Marker n + 1 is searched from marker n, so each stretch of the body is scanned once and a

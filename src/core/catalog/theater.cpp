@@ -1,5 +1,6 @@
 #include "catalog/theater.h"
 
+#include "catalog/catalogtext.h"
 #include "catalog/targettypeoptions.h"
 #include "catalog/theaterfiles.h"
 #include "catalog/theatertext.h"
@@ -29,12 +30,6 @@ bool IsFolderName(std::string_view name) {
            name.find('\0') == npos;
 }
 
-// The archive member standing for a stored path: the part after its last "/".
-std::string_view MemberName(std::string_view path) {
-    const size_t slash = path.rfind('/');
-    return slash == npos ? path : path.substr(slash + 1);
-}
-
 std::string HeaderToken(std::string_view name) {
     std::string token = "[";
     token += name;
@@ -52,7 +47,7 @@ std::vector<std::string_view> SectionNames(std::string_view text) {
         const size_t close = text.find(']', start);
         if (close == npos)
             break;
-        names.push_back(theatertext::Trim(text.substr(start, close - start)));
+        names.push_back(text::Trim(text.substr(start, close - start)));
         start = text.find("\r\n[", close);
         if (start != npos)
             start += 2;
@@ -111,14 +106,14 @@ bool CTheater::LoadFiles(TheaterFiles& files) {
     if (catFile_.empty())
         catFile_ = folder_ + name_ + ".CAT";
 
-    text = files.ReadLooseOrArchived(targetFile_, MemberName(targetFile_));
+    text = files.ReadLooseOrArchived(targetFile_, catalogtext::ArchiveMemberName(targetFile_));
     if (!text)
         return false;
     ReadSections(*text);
     if (!ResolveCategories())
         return false;
 
-    text = files.ReadLooseOrArchived(nationsFile_, MemberName(nationsFile_));
+    text = files.ReadLooseOrArchived(nationsFile_, catalogtext::ArchiveMemberName(nationsFile_));
     if (text)
         ReadSections(*text);
     return true;
@@ -150,7 +145,7 @@ void CTheater::Clear() {
 bool CTheater::ResolveCategories() {
     for (const auto& area : areas_) {
         for (const auto& target : area->targets) {
-            target->type.assign(theatertext::Trim(target->type));
+            target->type.assign(text::Trim(target->type));
             const auto found = typeIndex_.find(text::ToUpper(target->type));
             if (found == typeIndex_.end())
                 continue;

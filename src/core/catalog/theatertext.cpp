@@ -4,18 +4,6 @@
 
 namespace theatertext {
 
-namespace {
-constexpr std::string_view kWhiteSpace = " \t\r\n\v\f";
-}
-
-std::string_view Trim(std::string_view s) {
-    const size_t first = s.find_first_not_of(kWhiteSpace);
-    if (first == std::string_view::npos)
-        return {};
-    const size_t last = s.find_last_not_of(kWhiteSpace);
-    return s.substr(first, last - first + 1);
-}
-
 Coordinates SplitCoordinates(std::string_view value) {
     const size_t comma = value.find(',');
     if (comma == std::string_view::npos)

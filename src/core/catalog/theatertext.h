@@ -4,9 +4,6 @@
 
 namespace theatertext {
 
-// Without the surrounding space, tab, CR, LF, vertical tab and form feed.
-std::string_view Trim(std::string_view s);
-
 struct Coordinates {
     double x = 0.0;
     double y = 0.0;

@@ -16,6 +16,10 @@ void ToUpperInPlace(std::string& s);
 // Case-insensitive comparison in the code page; returns <0, 0 or >0 like strcmp.
 int CompareNoCase(std::string_view a, std::string_view b);
 bool EqualsNoCase(std::string_view a, std::string_view b);
+bool StartsWithNoCase(std::string_view s, std::string_view prefix);
+
+// Without the C white space around it (space, tab, CR, LF, vertical tab, form feed).
+std::string_view Trim(std::string_view s);
 
 // Windows line ends.
 inline constexpr std::string_view kCrLf = "\r\n";
