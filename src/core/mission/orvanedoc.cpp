@@ -98,6 +98,7 @@ bool InList(std::string_view list, std::string_view name) {
 } // namespace
 
 bool COrvaneDoc::OpenMissionText(std::string_view text, CAXW1Config& config, Prompter& prompter) {
+    SetGroundCatalog(&config.GetGroundObjects());
     ReadMissionText(text);
     if (!InList(config.GetTheaterList(), Header.MissionMap)) {
         prompter.Message(StringId::TheaterNotInstalled, {Header.MissionMap});

@@ -56,7 +56,8 @@ public:
     // The reading part of "open": deletes the missions, forgets the client flight and reads
     // `text`. The fixed records keep whatever the text does not set.
     void ReadMissionText(std::string_view text);
-    // Opening a file: reads `text`, then checks its theater against the installation of
+    // Opening a file: reads `text` with the ground objects of `config` as catalog (`config`
+    // must outlive the document), then checks its theater against the installation of
     // `config`. An installed theater (names compared without regard to case) is loaded, and the
     // client flight and the objectives are resolved. Otherwise string 5043 is shown and the
     // document becomes a new mission. Returns whether the opened mission was kept.

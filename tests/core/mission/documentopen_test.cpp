@@ -4,6 +4,7 @@
 #include "catwriter.h"
 #include "ids/stringids.h"
 #include "mission/aircraftmission.h"
+#include "mission/groundmission.h"
 #include "mission/orvanedoc.h"
 #include "msntext.h"
 #include "recordingprompter.h"
@@ -25,14 +26,35 @@ protected:
         install.Write("TERRAIN/Vallee/Cibles.ini",
                       IniSection("TargetArea001",
                                  {"Name=Base Nord", "Position=100,200", "Target[001].Type=Piste"}));
+        install.Write("Objects/GroundObject/Porteur/Porteur.ini",
+                      IniSection("GroundObjectData", {"ObjectDataFile=Porteur.dat"}));
+        install.Write("Objects/GroundObject/Porteur/Porteur.dat",
+                      IniSection("MissionData", {"GroundObjectRole=WARSHIP"}));
         config.SetInstallPath(install.Path().string() + "/");
     }
 
     static std::string Mission(const char* theater) {
-        return Crlf({"[MissionHeader]", std::string("MissionMap=") + theater, "", "[MissionData]",
-                     "PlayerMissionID=2", "", "[AircraftMission001]", "Name=Cible",
-                     "MissionType=CAP", "ObjectiveID=2", "", "[AircraftMission002]", "Name=Escorte",
-                     "MissionType=ESCORT", "ObjectiveID=1", "", "[Weather]", "FogAmount=4"});
+        return Crlf({"[MissionHeader]",
+                     std::string("MissionMap=") + theater,
+                     "",
+                     "[MissionData]",
+                     "PlayerMissionID=2",
+                     "",
+                     "[AircraftMission001]",
+                     "Name=Cible",
+                     "MissionType=CAP",
+                     "ObjectiveID=2",
+                     "",
+                     "[AircraftMission002]",
+                     "Name=Escorte",
+                     "MissionType=ESCORT",
+                     "ObjectiveID=1",
+                     "",
+                     "[GroundMission001]",
+                     "GroundObjectType=PORTEUR",
+                     "",
+                     "[Weather]",
+                     "FogAmount=4"});
     }
 
     TempDir home;
@@ -52,6 +74,8 @@ TEST_F(DocumentOpen, InstalledTheaterIsLoadedAndReferencesResolved) {
     ASSERT_NE(doc.PlayerFlight, nullptr);
     EXPECT_EQ(doc.PlayerFlight->Name, "Escorte");
     EXPECT_EQ(doc.PlayerFlight->ObjectiveMission, doc.Missions[0].get());
+    // Ground missions learn from the installation what their type is.
+    EXPECT_EQ(doc.GroundMissions().at(0)->NavalObject, 1);
 }
 
 // A name that only ends an installed theater's name is not that theater.
@@ -79,7 +103,7 @@ TEST_F(DocumentOpen, BrokenTheaterKeepsTheOpenedMissions) {
     std::filesystem::remove(install.Path() / "TERRAIN/Vallee/Vallee.INI");
     EXPECT_TRUE(doc.OpenMissionText(Mission("Vallee"), config, prompter));
     EXPECT_EQ(prompter.Ids(), std::vector<int>{StringId::TheaterNotLoaded});
-    EXPECT_EQ(doc.Missions.size(), 2u);
+    EXPECT_EQ(doc.Missions.size(), 3u);
     EXPECT_NE(doc.PlayerFlight, nullptr);
 }
 
