@@ -1,0 +1,20 @@
+#pragma once
+// The core's Prompter shown as message boxes over a parent window: information boxes with
+// OK, questions with Yes/No (question icon) or Yes/No/Cancel. Texts come from the string
+// table (translated) with the core's Windows-1252 arguments converted for display.
+#include "prompter.h"
+
+class QWidget;
+
+class MessageBoxPrompter final : public Prompter {
+public:
+    // `parent` may be null; it must outlive this object otherwise.
+    explicit MessageBoxPrompter(QWidget* parent) : parent_(parent) {}
+
+    void Message(int stringId, const std::vector<std::string>& args) override;
+    bool AskYesNo(int stringId, const std::vector<std::string>& args) override;
+    Answer AskYesNoCancel(int stringId, const std::vector<std::string>& args) override;
+
+private:
+    QWidget* parent_;
+};
