@@ -4,6 +4,7 @@
 
 namespace StringId {
 enum : int {
+    NetworkNeighbourhood = 5000,
     TargetAreas = 5001,
     ConfirmDeleteMissionTree = 5006,
     NewVersionAvailable = 5008,
@@ -17,6 +18,7 @@ enum : int {
     UnitKnot = 5016,
     UnitFoot = 5017,
     AircraftDetailsError = 5023,
+    PleaseWait = 5033,
     TheaterNotInstalled = 5043,
     ObjectiveNotSpecified = 5044,
     ObjectiveMissing = 5045,

@@ -15,6 +15,7 @@ struct Entry {
 
 // Written in UTF-8 here for readability; converted once to Windows-1252 on first use.
 constexpr Entry kEntries[] = {
+    {StringId::NetworkNeighbourhood, "Voisinage Réseau"},
     {StringId::TargetAreas, "Zones Cibles"},
     {StringId::ConfirmDeleteMissionTree, "Etes vous sûr de vouloir supprimer la mission %s ?"},
     {StringId::NewVersionAvailable,
@@ -33,6 +34,7 @@ constexpr Entry kEntries[] = {
     {StringId::AircraftDetailsError,
      "Attention! Une erreur s'est produite lors de la récupération des informations "
      "additionnelles.\nL'avion n'est peut-être pas correctement installé."},
+    {StringId::PleaseWait, "Veuillez patienter quelques instants..."},
     {StringId::TheaterNotInstalled,
      "La mission que vous souhaitez ouvrir utilise le terrain %s, or ce terrain n'est pas installé "
      "sur la version de AXW1/QVL actuellement sélectionnée."},
