@@ -34,5 +34,9 @@ enum : int {
     UntitledMission = 5072,
     TheaterNotLoaded = 5073,
     CaptureTooSmall = 5074,
+    // The editor's own messages, beyond the inherited table.
+    CannotOpenFile = 5900,
+    CannotSaveFile = 5901,
+    SaveChanges = 5902,
 };
 }

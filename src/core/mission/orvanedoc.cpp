@@ -2,11 +2,13 @@
 
 #include "catalog/axw1config.h"
 #include "ids/stringids.h"
+#include "io/fileio.h"
 #include "mission/aircraftmission.h"
 #include "mission/groundmission.h"
 #include "mission/missiontext.h"
 #include "prompter.h"
 #include "text/bytes.h"
+#include "text/codepage.h"
 #include "text/numbers.h"
 #include "text/stringtable.h"
 
@@ -151,6 +153,84 @@ void COrvaneDoc::ResolveObjectives(Prompter& prompter) {
             flight->ObjectiveMission = ground[index - 1];
         }
     }
+}
+
+void COrvaneDoc::AddObserver(DocumentObserver* observer) {
+    observers_.push_back(observer);
+}
+
+void COrvaneDoc::RemoveObserver(DocumentObserver* observer) {
+    observers_.erase(std::remove(observers_.begin(), observers_.end(), observer), observers_.end());
+}
+
+void COrvaneDoc::UpdateAllViews(const void* sender, int hint) {
+    // A copy: a view may unregister another one while it updates.
+    const std::vector<DocumentObserver*> observers = observers_;
+    for (DocumentObserver* o : observers)
+        o->OnDocumentUpdate(sender, hint);
+}
+
+namespace {
+// Paths are native (UTF-8 here); model texts and messages are Windows-1252.
+std::string ModelPath(const std::filesystem::path& path) {
+    return text::Utf8ToCp1252(path.string());
+}
+} // namespace
+
+void COrvaneDoc::NewDocument() {
+    NewMission();
+    PathName.clear();
+    modified_ = false;
+    UpdateAllViews(nullptr, UpdateHint::General);
+}
+
+bool COrvaneDoc::OpenFile(const std::filesystem::path& path, CAXW1Config& config,
+                          Prompter& prompter) {
+    const io::ReadResult file = io::ReadWholeFile(path);
+    if (!file.ok) {
+        prompter.Message(StringId::CannotOpenFile,
+                         {ModelPath(path), text::Utf8ToCp1252(file.error)});
+        return false;
+    }
+    const bool kept = OpenMissionText(file.bytes, config, prompter);
+    modified_ = false;
+    if (kept) {
+        PathName = path;
+        Title = ModelPath(path.filename());
+    } else {
+        PathName.clear();
+    }
+    UpdateAllViews(nullptr, UpdateHint::General);
+    return kept;
+}
+
+bool COrvaneDoc::SaveCommand(Prompter& prompter) const {
+    if (PlayerFlight)
+        return true;
+    prompter.Message(StringId::ClientFlightNeeded, {});
+    return false;
+}
+
+bool COrvaneDoc::SaveFile(const std::filesystem::path& path, Prompter& prompter) {
+    const std::string text = BuildMissionText(*this, prompter);
+    const std::string error = io::WriteFileAtomic(path, text);
+    if (!error.empty()) {
+        prompter.Message(StringId::CannotSaveFile, {ModelPath(path), text::Utf8ToCp1252(error)});
+        return false;
+    }
+    PathName = path;
+    Title = ModelPath(path.filename());
+    modified_ = false;
+    return true;
+}
+
+bool COrvaneDoc::DeleteMission(const CMission* mission, Prompter& prompter, int stringId,
+                               const std::string& label) {
+    if (!prompter.AskYesNo(stringId, {label}))
+        return false;
+    RemoveMission(mission);
+    modified_ = true;
+    return true;
 }
 
 std::vector<CAircraftMission*> COrvaneDoc::AirMissions() const {

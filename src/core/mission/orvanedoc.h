@@ -3,11 +3,13 @@
 // ordered missions, the client flight). Views and dialogs read it and change it through its
 // operations. Created once and reset in place by "new" and "open".
 #include "catalog/theater.h"
+#include "mission/documentobserver.h"
 #include "mission/groundobjectlookup.h"
 #include "mission/missiondata.h"
 #include "mission/missionheader.h"
 #include "mission/weather.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -35,7 +37,33 @@ public:
     std::vector<std::unique_ptr<CMission>> Missions;
     // The theater named by Header.MissionMap, as last loaded.
     CTheater Theater;
+    // "Nouvelle Mission" or the file name; PathName is empty for a mission never saved.
     std::string Title;
+    std::filesystem::path PathName;
+
+    // Whether the mission changed since it was created, opened or saved. Every edit made
+    // through the views and dialogs sets it.
+    bool IsModified() const { return modified_; }
+    void SetModified(bool modified) { modified_ = modified; }
+
+    void AddObserver(DocumentObserver* observer);
+    void RemoveObserver(DocumentObserver* observer);
+    void UpdateAllViews(const void* sender, int hint);
+
+    // "New": the defaults of a new mission, untitled, not modified; views rebuilt.
+    void NewDocument();
+    // "Open": reads the file and opens it (OpenMissionText). A file that cannot be read is
+    // reported (5900) and changes nothing; a mission whose theater is not installed leaves a
+    // new, untitled mission. Returns whether the file's mission is now the document.
+    bool OpenFile(const std::filesystem::path& path, CAXW1Config& config, Prompter& prompter);
+    // The Save command's check: without a client flight, string 5046 and false.
+    bool SaveCommand(Prompter& prompter) const;
+    // Writes the mission text to `path` atomically. A failure is reported (5901) and leaves
+    // any previous file untouched; success makes `path` the document's file.
+    bool SaveFile(const std::filesystem::path& path, Prompter& prompter);
+    // Asks `stringId` about `mission` (Yes/No); on Yes deletes it. Returns whether deleted.
+    bool DeleteMission(const CMission* mission, Prompter& prompter, int stringId,
+                       const std::string& label);
 
     // The catalog ground missions ask about ship and carrier types while being read. Must
     // outlive the document; nullptr restores the catalog that knows no type.
@@ -75,5 +103,7 @@ public:
 
 private:
     EmptyGroundObjectLookup emptyCatalog_;
+    std::vector<DocumentObserver*> observers_;
+    bool modified_ = false;
     const GroundObjectLookup* catalog_ = &emptyCatalog_;
 };

@@ -62,6 +62,12 @@ constexpr Entry kEntries[] = {
     {StringId::CaptureTooSmall,
      "La capture de la carte du Théâtre nécessite une taille minimale en largeur et en hauteur de "
      "la fenêtre de 512 pixels.\nVeuillez agrandir cette fenêtre pour réaliser la capture."},
+    {StringId::CannotOpenFile, "Impossible d'ouvrir le fichier %s.\n%s"},
+    {StringId::CannotSaveFile,
+     "Impossible d'enregistrer la mission dans le fichier %s.\n%s\nLe fichier existant n'a pas "
+     "été modifié."},
+    {StringId::SaveChanges,
+     "La mission %s a été modifiée.\nVoulez-vous enregistrer les modifications ?"},
 };
 
 const std::unordered_map<int, std::string>& Table() {

@@ -115,3 +115,64 @@ TEST_F(DocumentOpen, ChangeTheaterForgetsATheaterThatDoesNotLoad) {
     EXPECT_EQ(doc.Theater.GetName(), "");
     EXPECT_EQ(prompter.Ids(), std::vector<int>{StringId::TheaterNotLoaded});
 }
+
+namespace {
+struct CountingObserver final : DocumentObserver {
+    void OnDocumentUpdate(const void*, int hint) override { hints.push_back(hint); }
+    std::vector<int> hints;
+};
+} // namespace
+
+TEST_F(DocumentOpen, FilesOpenSaveAndTellTheViews) {
+    CountingObserver views;
+    doc.AddObserver(&views);
+    const auto path = home.Write("Sortie 1.msn", Mission("Vallee"));
+    ASSERT_TRUE(doc.OpenFile(path, config, prompter));
+    EXPECT_EQ(doc.Title, "Sortie 1.msn");
+    EXPECT_EQ(doc.PathName, path);
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(views.hints, std::vector<int>{UpdateHint::General});
+
+    // Save As elsewhere, then a failed save over a folder leaves the old file untouched.
+    const auto copy = home.Path() / "copie.msn";
+    doc.SetModified(true);
+    ASSERT_TRUE(doc.SaveFile(copy, prompter));
+    EXPECT_EQ(doc.Title, "copie.msn");
+    EXPECT_FALSE(doc.IsModified());
+    std::filesystem::create_directory(home.Path() / "dossier.msn");
+    EXPECT_FALSE(doc.SaveFile(home.Path() / "dossier.msn", prompter));
+    EXPECT_EQ(prompter.Ids(), std::vector<int>{StringId::CannotSaveFile});
+    EXPECT_EQ(doc.PathName, copy);
+
+    // An unreadable file changes nothing.
+    prompter.shown.clear();
+    EXPECT_FALSE(doc.OpenFile(home.Path() / "absent.msn", config, prompter));
+    EXPECT_EQ(prompter.Ids(), std::vector<int>{StringId::CannotOpenFile});
+    EXPECT_EQ(doc.Missions.size(), 3u);
+    doc.RemoveObserver(&views);
+}
+
+TEST_F(DocumentOpen, AFailedTheaterCheckLeavesAnUntitledMission) {
+    const auto path = home.Write("ailleurs.msn", Mission("Ailleurs"));
+    EXPECT_FALSE(doc.OpenFile(path, config, prompter));
+    EXPECT_EQ(doc.Title, "Nouvelle Mission");
+    EXPECT_TRUE(doc.PathName.empty());
+}
+
+TEST_F(DocumentOpen, SavingNeedsAClientFlightAndDeletingAsksFirst) {
+    doc.NewDocument();
+    EXPECT_FALSE(doc.SaveCommand(prompter));
+    EXPECT_EQ(prompter.Ids(), std::vector<int>{StringId::ClientFlightNeeded});
+
+    ASSERT_TRUE(doc.OpenMissionText(Mission("Vallee"), config, prompter));
+    const CMission* client = doc.PlayerFlight;
+    EXPECT_TRUE(doc.SaveCommand(prompter));
+    prompter.answers = {Prompter::Answer::No, Prompter::Answer::Yes};
+    EXPECT_FALSE(doc.DeleteMission(client, prompter, StringId::ConfirmDeleteMissionTree, "x"));
+    EXPECT_EQ(doc.Missions.size(), 3u);
+    EXPECT_TRUE(doc.DeleteMission(client, prompter, StringId::ConfirmDeleteMissionTree, "x"));
+    EXPECT_EQ(doc.Missions.size(), 2u);
+    EXPECT_EQ(doc.PlayerFlight, nullptr);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(prompter.shown.back().text, "Etes vous s\xFBr de vouloir supprimer la mission x ?");
+}

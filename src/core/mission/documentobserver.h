@@ -1,0 +1,17 @@
+#pragma once
+// What the document tells its views after a structural change. Views register with the
+// document and must unregister before they are destroyed.
+
+namespace UpdateHint {
+enum : int {
+    General = 0,  // theater change, failed open, new or opened mission: rebuild everything
+    Missions = 1, // a mission deleted or edited, visibility changed
+};
+}
+
+class DocumentObserver {
+public:
+    virtual ~DocumentObserver() = default;
+    // `sender` is the view that caused the change (it may skip its own update), or null.
+    virtual void OnDocumentUpdate(const void* sender, int hint) = 0;
+};
