@@ -12,6 +12,6 @@ enum : int {
 class DocumentObserver {
 public:
     virtual ~DocumentObserver() = default;
-    // `sender` is the view that caused the change (it may skip its own update), or null.
-    virtual void OnDocumentUpdate(const void* sender, int hint) = 0;
+    // `sender` is the observer that caused the change (it is not told again), or null.
+    virtual void OnDocumentUpdate(const DocumentObserver* sender, int hint) = 0;
 };

@@ -163,11 +163,13 @@ void COrvaneDoc::RemoveObserver(DocumentObserver* observer) {
     observers_.erase(std::remove(observers_.begin(), observers_.end(), observer), observers_.end());
 }
 
-void COrvaneDoc::UpdateAllViews(const void* sender, int hint) {
+void COrvaneDoc::UpdateAllViews(const DocumentObserver* sender, int hint) {
     // A copy: a view may unregister another one while it updates.
     const std::vector<DocumentObserver*> observers = observers_;
-    for (DocumentObserver* o : observers)
-        o->OnDocumentUpdate(sender, hint);
+    for (DocumentObserver* o : observers) {
+        if (o != sender)
+            o->OnDocumentUpdate(sender, hint);
+    }
 }
 
 namespace {

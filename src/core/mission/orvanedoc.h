@@ -48,7 +48,9 @@ public:
 
     void AddObserver(DocumentObserver* observer);
     void RemoveObserver(DocumentObserver* observer);
-    void UpdateAllViews(const void* sender, int hint);
+    // Tells every observer but `sender` (the view that made the change and has already
+    // followed it).
+    void UpdateAllViews(const DocumentObserver* sender, int hint);
 
     // "New": the defaults of a new mission, untitled, not modified; views rebuilt.
     void NewDocument();

@@ -118,7 +118,7 @@ TEST_F(DocumentOpen, ChangeTheaterForgetsATheaterThatDoesNotLoad) {
 
 namespace {
 struct CountingObserver final : DocumentObserver {
-    void OnDocumentUpdate(const void*, int hint) override { hints.push_back(hint); }
+    void OnDocumentUpdate(const DocumentObserver*, int hint) override { hints.push_back(hint); }
     std::vector<int> hints;
 };
 } // namespace
@@ -149,7 +149,14 @@ TEST_F(DocumentOpen, FilesOpenSaveAndTellTheViews) {
     EXPECT_FALSE(doc.OpenFile(home.Path() / "absent.msn", config, prompter));
     EXPECT_EQ(prompter.Ids(), std::vector<int>{StringId::CannotOpenFile});
     EXPECT_EQ(doc.Missions.size(), 3u);
+    // The view that made a change is not told about it again.
+    CountingObserver other;
+    doc.AddObserver(&other);
+    doc.UpdateAllViews(&views, UpdateHint::Missions);
+    EXPECT_EQ(other.hints, std::vector<int>{UpdateHint::Missions});
+    EXPECT_EQ(views.hints.size(), 1u);
     doc.RemoveObserver(&views);
+    doc.RemoveObserver(&other);
 }
 
 TEST_F(DocumentOpen, AFailedTheaterCheckLeavesAnUntitledMission) {
