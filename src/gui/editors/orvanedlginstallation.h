@@ -1,0 +1,38 @@
+#pragma once
+// "Installations de AXW1": chooses the simulator installation the editor reads.
+//
+// The edit field starts with the configured installation path; "Parcourir" browses for a
+// folder (CDlgGetPath) from the field's text; the read-only field shows the folder the
+// simulator's registry entry names (InstallPathSuggestion, empty without one, in which case
+// its button is disabled) and "Définir comme installation..." copies it into the field.
+//
+// OK stores the field's text unchanged with GetConfig().SetInstallPath() (which reads the
+// installation's catalogs again) and writes the options file, reporting a failed write in a
+// message box; the dialog then closes with Accepted. Annuler changes nothing. The caller
+// refreshes its views and status bar after an accepted run.
+#include <QDialog>
+
+class QLineEdit;
+class QPushButton;
+
+class COrvaneDlgInstallation : public QDialog {
+    Q_OBJECT
+public:
+    // Reads the registry suggestion at once.
+    explicit COrvaneDlgInstallation(QWidget* parent = nullptr);
+
+    // The text of the edit field (what OK stores).
+    QString PathText() const;
+
+    void accept() override;
+
+private:
+    QWidget* CreateGroup();
+    void Browse();
+    void UseSuggestion();
+
+    QLineEdit* pathEdit_;
+    QPushButton* browseButton_;
+    QLineEdit* suggestionLine_;
+    QPushButton* useSuggestionButton_;
+};

@@ -1,0 +1,34 @@
+#pragma once
+// "Gestion des unités de mesure": the units in which distances, speeds and altitudes are
+// shown. Each list changes the configuration's current unit of its kind at once
+// (GetConfig().SetUnit) and the two lines below it show the conversion both ways.
+// However it is closed ("Fermer", Escape, the window's close button) the dialog writes the
+// options file, reporting a failed write in a message box. No result.
+#include <QDialog>
+
+#include <array>
+
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+
+class COrvaneDlgUnits : public QDialog {
+    Q_OBJECT
+public:
+    explicit COrvaneDlgUnits(QWidget* parent = nullptr);
+
+    void done(int result) override;
+
+private:
+    struct KindControls {
+        QComboBox* list = nullptr;
+        QLineEdit* toUnit = nullptr;   // "1.000000 m = ... km"
+        QLineEdit* fromUnit = nullptr; // "1.000000 km = ... m"
+    };
+
+    QGroupBox* CreateGroup(int kind, const QString& title, const QString& label);
+    void Choose(int kind, int index);
+    void Refresh(int kind);
+
+    std::array<KindControls, 3> controls_;
+};
