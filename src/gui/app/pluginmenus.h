@@ -19,13 +19,13 @@
 // start at 40000 again); a command id received some other way goes to plugins_.Dispatch(id).
 #include "platform/pluginlibrary.h"
 
+#include <QMenu>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 
 #include <vector>
 
-class QMenu;
 class QMenuBar;
 
 // One loaded plug-in: its commands are [firstCommandId, firstCommandId + commandCount).
