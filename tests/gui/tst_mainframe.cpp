@@ -1,16 +1,178 @@
+// The main frame and the mission tree on a real document, offscreen.
+#include "app/leftview.h"
 #include "app/mainframe.h"
+#include "catalog/axw1config.h"
+#include "ids/commandids.h"
+#include "mission/aircraftmission.h"
+#include "mission/groundmission.h"
+#include "mission/orvanedoc.h"
 
+#include <QAbstractButton>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QToolBar>
 #include <QtTest>
+
+namespace {
+
+const char* const kMission =
+    "[MissionHeader]\r\nMissionMap=Vallee\r\n\r\n[MissionData]\r\nPlayerMissionID=1\r\n\r\n"
+    "[AircraftMission001]\r\nName=Alpha\r\nAircraftType=Faucon\r\nAlignment=FRIENDLY\r\n"
+    "MissionType=CAP\r\nWaypoint[01].Command=TAKEOFF\r\nWaypoint[02].Command=WAYPOINT\r\n"
+    "Waypoint[03].Command=LAND_TOUCHDOWN\r\n\r\n"
+    "[AircraftMission002]\r\nName=Bandit\r\nAlignment=enemy\r\n\r\n"
+    "[GroundMission001]\r\nName=Colonne\r\nGroundObjectType=Char\r\nAlignment=ENEMY\r\n";
+
+// Answers the next message box with `button` as soon as it shows, and records its text.
+void AnswerNextBox(QMessageBox::StandardButton button, QString* text = nullptr) {
+    QTimer::singleShot(0, [button, text] {
+        QTRY_VERIFY(qobject_cast<QMessageBox*>(QApplication::activeModalWidget()));
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (text)
+            *text = box->text();
+        box->button(button)->click();
+    });
+}
+
+QStringList Children(const QTreeWidgetItem* item) {
+    QStringList texts;
+    for (int i = 0; i < item->childCount(); ++i)
+        texts << item->child(i)->text(0);
+    return texts;
+}
+
+} // namespace
 
 class TestMainFrame : public QObject {
     Q_OBJECT
 private slots:
-    void opensWithItsTitle() {
-        CMainFrame frame;
-        frame.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&frame));
-        QCOMPARE(frame.windowTitle(), QStringLiteral("Cartaval"));
+    void init() {
+        home_ = std::make_unique<QTemporaryDir>();
+        qputenv("CARTAVAL_HOME", home_->path().toUtf8());
+        // An options file with an installation, so no first-start question pops up.
+        QFile options(home_->filePath(QStringLiteral("options.ini")));
+        QVERIFY(options.open(QIODevice::WriteOnly));
+        options.write("[GeneralOptions]\r\nlanguage=Fran\xE7"
+                      "ais\r\nAXW1InstallPath=" +
+                      home_->path().toUtf8() + "/\r\n");
+        options.close();
+        ResetConfig();
+        doc_ = std::make_unique<COrvaneDoc>();
+        frame_ = std::make_unique<CMainFrame>(*doc_);
     }
+    void cleanup() {
+        frame_.reset();
+        doc_.reset();
+        ResetConfig();
+    }
+
+    void newMissionShowsTheEmptyTree() {
+        doc_->NewDocument();
+        QTreeWidgetItem* root = frame_->LeftView()->topLevelItem(0);
+        QCOMPARE(root->text(0), QStringLiteral("Nouvelle Mission"));
+        QCOMPARE(Children(root),
+                 (QStringList{QStringLiteral("Zones Cibles"), QStringLiteral("Missions Aériennes"),
+                              QStringLiteral("Missions Terrestres")}));
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(Children(root->child(i)),
+                     (QStringList{QStringLiteral("Alliées"), QStringLiteral("Ennemies")}));
+        QCOMPARE(frame_->windowTitle(), QStringLiteral("Nouvelle Mission - Cartaval"));
+        // No theater: no map.
+        QVERIFY(!frame_->Action(CommandId::ViewMap)->isEnabled());
+        QCOMPARE(frame_->CurrentView(), int(CommandId::ViewInfos));
+    }
+
+    void treeListsMissionsBySideWithWaypointLabels() {
+        doc_->ReadMissionText(kMission);
+        doc_->UpdateAllViews(nullptr, 0);
+        QTreeWidgetItem* air = frame_->LeftView()->topLevelItem(0)->child(1);
+        QCOMPARE(Children(air->child(0)), QStringList{QStringLiteral("Alpha (1 x Faucon)")});
+        QCOMPARE(Children(air->child(0)->child(0)),
+                 (QStringList{QStringLiteral("WP 01 (TAKEOFF)"), QStringLiteral("WP 02 (WAYPOINT)"),
+                              QStringLiteral("WP 03 (LAND_TOUCHDOWN)")}));
+        // Any side but "FRIENDLY" exactly is listed as enemy.
+        QCOMPARE(Children(air->child(1)), QStringList{QStringLiteral("Bandit (1 x )")});
+        QTreeWidgetItem* ground = frame_->LeftView()->topLevelItem(0)->child(2);
+        QCOMPARE(Children(ground->child(1)), QStringList{QStringLiteral("Colonne (1 x Char)")});
+        QVERIFY(frame_->Action(CommandId::ViewMap)->isEnabled());
+    }
+
+    void deleteFromTheTreeAsksAndFollows() {
+        doc_->ReadMissionText(kMission);
+        doc_->ResolvePlayerFlight();
+        doc_->SetPlayerFlight(doc_->PlayerFlight);
+        doc_->UpdateAllViews(nullptr, 0);
+        CLeftView* tree = frame_->LeftView();
+        QTreeWidgetItem* alpha = tree->ItemFor(doc_->Missions[0].get());
+        tree->setCurrentItem(alpha);
+        QString question;
+        AnswerNextBox(QMessageBox::No, &question);
+        tree->DeleteCurrent();
+        QCOMPARE(
+            question,
+            QStringLiteral("Etes vous sûr de vouloir supprimer la mission Alpha (1 x Faucon) ?"));
+        QCOMPARE(doc_->Missions.size(), size_t(3));
+        AnswerNextBox(QMessageBox::Yes);
+        tree->DeleteCurrent();
+        QCOMPARE(doc_->Missions.size(), size_t(2));
+        QVERIFY(tree->ItemFor(alpha) == nullptr);
+        QVERIFY(doc_->Header.AircraftType.empty()); // it was the client flight
+        QVERIFY(frame_->windowTitle().contains(u'*'));
+    }
+
+    void visibleToggles() {
+        doc_->ReadMissionText(kMission);
+        doc_->UpdateAllViews(nullptr, 0);
+        CLeftView* tree = frame_->LeftView();
+        tree->setCurrentItem(tree->ItemFor(doc_->Missions[1].get()));
+        tree->ToggleCurrentVisible();
+        QCOMPARE(doc_->Missions[1]->Visible, 0);
+        tree->ToggleCurrentVisible();
+        QCOMPARE(doc_->Missions[1]->Visible, 1);
+    }
+
+    void saveWithoutClientFlightIsRefused() {
+        doc_->NewDocument();
+        QString text;
+        AnswerNextBox(QMessageBox::Ok, &text);
+        QVERIFY(!frame_->FileSave());
+        QCOMPARE(text, QStringLiteral("Veuillez spécifier la mission cliente."));
+    }
+
+    void modifiedMissionAsksBeforeItIsLost() {
+        doc_->NewDocument();
+        doc_->SetModified(true);
+        AnswerNextBox(QMessageBox::Cancel);
+        QVERIFY(!frame_->FileNew());
+        QVERIFY(doc_->IsModified());
+        AnswerNextBox(QMessageBox::No);
+        QVERIFY(frame_->FileNew());
+        QVERIFY(!doc_->IsModified());
+    }
+
+    void viewsSwitchAndTheMapToolbarFollows() {
+        doc_->ReadMissionText(kMission);
+        doc_->UpdateAllViews(nullptr, 0);
+        frame_->show();
+        frame_->Action(CommandId::ViewMap)->trigger();
+        QCOMPARE(frame_->CurrentView(), int(CommandId::ViewMap));
+        QVERIFY(frame_->Action(CommandId::ViewMap)->isChecked());
+        QVERIFY(frame_->MapToolBar()->isVisible());
+        frame_->Action(CommandId::ViewWeather)->trigger();
+        QVERIFY(!frame_->MapToolBar()->isVisible());
+        frame_->ShowCoordinates(1234.4, 99.6);
+        frame_->ShowZoom(1.5);
+        QCOMPARE(frame_->PaneText(2), QStringLiteral("X=1234"));
+        QCOMPARE(frame_->PaneText(3), QStringLiteral("Y=100"));
+        QCOMPARE(frame_->PaneText(4), QStringLiteral("Zoom=1.500"));
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> home_;
+    std::unique_ptr<COrvaneDoc> doc_;
+    std::unique_ptr<CMainFrame> frame_;
 };
 
 QTEST_MAIN(TestMainFrame)

@@ -6,7 +6,12 @@ namespace StringId {
 enum : int {
     NetworkNeighbourhood = 5000,
     TargetAreas = 5001,
+    AlliedGroup = 5002,
+    EnemyGroup = 5003,
+    AirMissionsGroup = 5004,
+    GroundMissionsGroup = 5005,
     ConfirmDeleteMissionTree = 5006,
+    ZoomWord = 5007,
     NewVersionAvailable = 5008,
     InstallPathNeeded = 5009,
     UnitMetre = 5010,

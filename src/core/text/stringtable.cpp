@@ -17,6 +17,11 @@ struct Entry {
 constexpr Entry kEntries[] = {
     {StringId::NetworkNeighbourhood, "Voisinage Réseau"},
     {StringId::TargetAreas, "Zones Cibles"},
+    {StringId::AlliedGroup, "Alliées"},
+    {StringId::EnemyGroup, "Ennemies"},
+    {StringId::AirMissionsGroup, "Missions Aériennes"},
+    {StringId::GroundMissionsGroup, "Missions Terrestres"},
+    {StringId::ZoomWord, "Zoom"},
     {StringId::ConfirmDeleteMissionTree, "Etes vous sûr de vouloir supprimer la mission %s ?"},
     {StringId::NewVersionAvailable,
      "Une nouvelle version est disponible. \nVoulez-vous effectuer la mise à jour maintenant ?"},

@@ -1,6 +1,464 @@
 #include "app/mainframe.h"
 
-CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
-    setWindowTitle(QStringLiteral("Cartaval"));
-    resize(1024, 720);
+#include "app/frameactions.h"
+#include "app/leftview.h"
+#include "app/placeholderview.h"
+#include "catalog/axw1config.h"
+#include "ids/commandids.h"
+#include "ids/stringids.h"
+#include "mission/orvanedoc.h"
+#include "platform/messageboxprompter.h"
+#include "platform/qtext.h"
+#include "platform/uistrings.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenuBar>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <filesystem>
+
+namespace {
+
+QString AppFolderText() {
+    return QString::fromStdString(GetConfig().GetAppFolder().string());
+}
+
+QString MissionFilter() {
+    return CMainFrame::tr("Missions (*.msn)");
+}
+
+} // namespace
+
+CMainFrame::CMainFrame(COrvaneDoc& doc, QWidget* parent)
+    : QMainWindow(parent), doc_(doc), prompter_(std::make_unique<MessageBoxPrompter>(this)),
+      actions_(std::make_unique<CFrameActions>(this)),
+      recent_(QString::fromStdString((GetConfig().GetAppFolder() / "recent.txt").string())) {
+    recent_.Load();
+    BuildMenus();
+    BuildToolBars();
+    BuildStatusBar();
+    // A map capture left by the previous run is not kept.
+    std::error_code ec;
+    std::filesystem::remove(GetConfig().GetAppFolder() / "screenshot.bmp", ec);
+    LoadPlugins();
+
+    splitter_ = new QSplitter(Qt::Horizontal, this);
+    leftView_ = new CLeftView(doc_, *prompter_, splitter_);
+    splitter_->addWidget(leftView_);
+    setCentralWidget(splitter_);
+    SwitchToView(CommandId::ViewInfos);
+    splitter_->setStretchFactor(1, 1);
+    splitter_->setSizes({200, 800});
+    Connect();
+    doc_.AddObserver(this);
+    UpdateTitle();
+    resize(1100, 760);
+}
+
+CMainFrame::~CMainFrame() {
+    doc_.RemoveObserver(this);
+}
+
+QAction* CMainFrame::Action(int commandId) const {
+    return (*actions_)[commandId];
+}
+
+void CMainFrame::OnDocumentUpdate(const DocumentObserver*, int hint) {
+    UpdateTitle();
+    UpdateViewActions();
+    // Without a theater the map cannot be shown any more.
+    if (hint == UpdateHint::General && currentView_ == CommandId::ViewMap &&
+        doc_.Header.MissionMap.empty())
+        SwitchToView(CommandId::ViewInfos);
+}
+
+void CMainFrame::BuildMenus() {
+    QMenuBar* bar = menuBar();
+    bar->clear();
+    auto a = [this](int id) { return Action(id); };
+    QMenu* file = bar->addMenu(tr("&Fichier"));
+    file->addActions({a(CommandId::FileNew), a(CommandId::FileOpen), a(CommandId::FileSave),
+                      a(CommandId::FileSaveAs)});
+    file->addSeparator();
+    file->addActions({a(CommandId::ExportForum1), a(CommandId::ExportForum2)});
+    file->addSeparator();
+    recentMenu_ = file->addMenu(tr("Fichier récent"));
+    file->addSeparator();
+    file->addAction(a(CommandId::AppExit));
+    QMenu* edit = bar->addMenu(tr("&Edition"));
+    edit->addActions({a(CommandId::EditUndo), a(CommandId::EditCut), a(CommandId::EditCopy),
+                      a(CommandId::EditPaste)});
+    QMenu* view = bar->addMenu(tr("&Affichage"));
+    view->addActions({a(CommandId::ViewToolbar), a(CommandId::ViewStatusBar)});
+    view->addSeparator();
+    view->addActions(actions_->Views()->actions());
+    QMenu* tools = bar->addMenu(tr("Outils"));
+    tools->addAction(a(CommandId::Language));
+    QMenu* options = tools->addMenu(tr("Options"));
+    options->addActions({a(CommandId::DisplayOptions), a(CommandId::Installations),
+                         a(CommandId::UpdateOptions), a(CommandId::Units)});
+    QMenu* help = bar->addMenu(tr("&?"));
+    help->addAction(a(CommandId::AppAbout));
+    // Pane switching has no menu item but keeps its keys.
+    addActions({a(CommandId::NextPane), a(CommandId::PrevPane)});
+    UpdateRecentMenu();
+}
+
+void CMainFrame::BuildToolBars() {
+    auto a = [this](int id) { return Action(id); };
+    mainToolBar_ = addToolBar(tr("Standard"));
+    mainToolBar_->setObjectName(QStringLiteral("mainToolBar"));
+    mainToolBar_->setIconSize(QSize(24, 24));
+    mainToolBar_->addActions(
+        {a(CommandId::FileNew), a(CommandId::FileOpen), a(CommandId::FileSave)});
+    forumMenu_ = new QMenu(this);
+    forumMenu_->addActions({a(CommandId::ExportForum1), a(CommandId::ExportForum2)});
+    auto* forum = new QToolButton(mainToolBar_);
+    forum->setDefaultAction(a(CommandId::PostToForum));
+    forum->setMenu(forumMenu_);
+    forum->setPopupMode(QToolButton::MenuButtonPopup);
+    mainToolBar_->addWidget(forum);
+    mainToolBar_->addSeparator();
+    mainToolBar_->addActions(actions_->Views()->actions());
+    mainToolBar_->addSeparator();
+    mainToolBar_->addAction(a(CommandId::AppAbout));
+
+    mapToolBar_ = addToolBar(tr("Carte"));
+    mapToolBar_->setObjectName(QStringLiteral("mapToolBar"));
+    mapToolBar_->setIconSize(QSize(24, 24));
+    const int mapCommands[] = {
+        CommandId::ZoomMax,         CommandId::ZoomIn,           CommandId::ZoomOneToOne,
+        CommandId::ZoomOut,         CommandId::ZoomMin,          0,
+        CommandId::NewAirMission,   CommandId::NewGroundMission, CommandId::NewNavalMission,
+        CommandId::DeleteMission,   CommandId::AddWaypoints,     0,
+        CommandId::UnitVisibility,  CommandId::ShowDistances,    CommandId::ShowDurations,
+        CommandId::ShowAirbaseNames};
+    for (int id : mapCommands) {
+        if (id == 0)
+            mapToolBar_->addSeparator();
+        else
+            mapToolBar_->addAction(a(id));
+    }
+    mapToolBar_->hide();
+}
+
+void CMainFrame::BuildStatusBar() {
+    for (int i = 1; i < 5; ++i) {
+        panes_[i] = new QLabel(this);
+        panes_[i]->setMinimumWidth(i == 1 ? 200 : 80);
+        statusBar()->addPermanentWidget(panes_[i], i == 1 ? 1 : 0);
+    }
+    panes_[1]->setText(FromModel(GetConfig().GetInstallPath()));
+    panes_[1]->setToolTip(tr("Installation de AXW1"));
+}
+
+QString CMainFrame::PaneText(int pane) const {
+    if (pane == 0)
+        return statusBar()->currentMessage();
+    return pane > 0 && pane < 5 ? panes_[pane]->text() : QString();
+}
+
+void CMainFrame::ShowCoordinates(double x, double y) {
+    panes_[2]->setText(QStringLiteral("X=%1").arg(x, 0, 'f', 0));
+    panes_[3]->setText(QStringLiteral("Y=%1").arg(y, 0, 'f', 0));
+}
+
+void CMainFrame::ShowZoom(double zoom) {
+    panes_[4]->setText(
+        QStringLiteral("%1=%2").arg(UiString(StringId::ZoomWord)).arg(zoom, 0, 'f', 3));
+}
+
+void CMainFrame::UpdateTitle() {
+    setWindowTitle(FromModel(doc_.Title) + (doc_.IsModified() ? QStringLiteral("*") : QString()) +
+                   QStringLiteral(" - Cartaval"));
+}
+
+void CMainFrame::Connect() {
+    const int handled[] = {
+        CommandId::FileNew,     CommandId::FileOpen,      CommandId::FileSave,
+        CommandId::FileSaveAs,  CommandId::AppExit,       CommandId::EditUndo,
+        CommandId::EditCut,     CommandId::EditCopy,      CommandId::EditPaste,
+        CommandId::NextPane,    CommandId::PrevPane,      CommandId::ViewInfos,
+        CommandId::ViewWeather, CommandId::ViewMap,       CommandId::ViewObjectives,
+        CommandId::Language,    CommandId::Installations, CommandId::Units,
+        CommandId::AppAbout};
+    for (int id : handled)
+        connect(Action(id), &QAction::triggered, this, [this, id] { OnCommand(id); });
+    connect(Action(CommandId::ViewToolbar), &QAction::toggled, this, [this](bool on) {
+        mainToolBar_->setVisible(on);
+        mapToolBar_->setVisible(on && currentView_ == CommandId::ViewMap);
+    });
+    connect(Action(CommandId::ViewStatusBar), &QAction::toggled, statusBar(), &QWidget::setVisible);
+    connect(leftView_, &CLeftView::locateRequested, this,
+            [this] { SwitchToView(CommandId::ViewMap); });
+    // Commands whose dialogs and views come later stay visible but inactive until then.
+    for (int id : {CommandId::ExportForum1, CommandId::ExportForum2, CommandId::PostToForum,
+                   CommandId::DisplayOptions, CommandId::UpdateOptions})
+        Action(id)->setEnabled(false);
+    for (QAction* action : mapToolBar_->actions())
+        action->setEnabled(false);
+}
+
+void CMainFrame::OnCommand(int id) {
+    switch (id) {
+    case CommandId::FileNew:
+        FileNew();
+        break;
+    case CommandId::FileOpen:
+        FileOpen();
+        break;
+    case CommandId::FileSave:
+        FileSave();
+        break;
+    case CommandId::FileSaveAs:
+        FileSaveAs();
+        break;
+    case CommandId::AppExit:
+        close();
+        break;
+    case CommandId::EditUndo:
+        EditCommand("undo");
+        break;
+    case CommandId::EditCut:
+        EditCommand("cut");
+        break;
+    case CommandId::EditCopy:
+        EditCommand("copy");
+        break;
+    case CommandId::EditPaste:
+        EditCommand("paste");
+        break;
+    case CommandId::NextPane:
+        FocusNextPane(true);
+        break;
+    case CommandId::PrevPane:
+        FocusNextPane(false);
+        break;
+    case CommandId::ViewInfos:
+    case CommandId::ViewWeather:
+    case CommandId::ViewMap:
+    case CommandId::ViewObjectives:
+        SwitchToView(id);
+        break;
+    default:
+        emit commandTriggered(id);
+        break;
+    }
+}
+
+// The framework's edit commands act on the focused control, when it has such a slot.
+void CMainFrame::EditCommand(const char* slot) {
+    if (QWidget* focus = QApplication::focusWidget())
+        QMetaObject::invokeMethod(focus, slot);
+}
+
+void CMainFrame::FocusNextPane(bool forward) {
+    const bool inLeft = leftView_->isAncestorOf(QApplication::focusWidget()) ||
+                        QApplication::focusWidget() == leftView_;
+    QWidget* target = inLeft == forward ? rightView_ : static_cast<QWidget*>(leftView_);
+    if (target)
+        target->setFocus(Qt::OtherFocusReason);
+}
+
+QWidget* CMainFrame::CreateView(int viewCommand) {
+    QString title;
+    switch (viewCommand) {
+    case CommandId::ViewInfos:
+        title = tr("Informations générales");
+        break;
+    case CommandId::ViewWeather:
+        title = tr("Informations météorologiques");
+        break;
+    case CommandId::ViewMap:
+        title = tr("Carte du théâtre d'opérations");
+        break;
+    case CommandId::ViewObjectives:
+        title = tr("Cibles des missions aériennes");
+        break;
+    default:
+        return nullptr;
+    }
+    return new CPlaceholderView(title);
+}
+
+bool CMainFrame::SwitchToView(int viewCommand) {
+    QWidget* view = CreateView(viewCommand);
+    if (!view)
+        return false;
+    mapToolBar_->hide();
+    const QList<int> sizes = splitter_->sizes();
+    if (rightView_)
+        delete rightView_;
+    rightView_ = view;
+    splitter_->insertWidget(1, view);
+    if (sizes.size() == 2)
+        splitter_->setSizes(sizes);
+    currentView_ = viewCommand;
+    if (viewCommand == CommandId::ViewMap && Action(CommandId::ViewToolbar)->isChecked())
+        mapToolBar_->show();
+    UpdateViewActions();
+    return true;
+}
+
+// The map needs a theater; the other views are always available.
+void CMainFrame::UpdateViewActions() {
+    Action(CommandId::ViewMap)->setEnabled(!doc_.Header.MissionMap.empty());
+    if (QAction* current = Action(currentView_))
+        current->setChecked(true);
+}
+
+bool CMainFrame::MaybeSave() {
+    if (!doc_.IsModified())
+        return true;
+    switch (prompter_->AskYesNoCancel(StringId::SaveChanges, {doc_.Title})) {
+    case Prompter::Answer::Yes:
+        return FileSave();
+    case Prompter::Answer::No:
+        return true;
+    case Prompter::Answer::Cancel:
+        break;
+    }
+    return false;
+}
+
+bool CMainFrame::FileNew() {
+    if (!MaybeSave())
+        return false;
+    doc_.NewDocument();
+    return true;
+}
+
+bool CMainFrame::FileOpen() {
+    if (!MaybeSave())
+        return false;
+    const QString start = doc_.PathName.empty()
+                              ? QString()
+                              : QString::fromStdString(doc_.PathName.parent_path().string());
+    const QString path = QFileDialog::getOpenFileName(this, tr("Ouvrir"), start, MissionFilter());
+    if (path.isEmpty())
+        return false;
+    doc_.SetModified(false); // already asked
+    return OpenPath(path);
+}
+
+bool CMainFrame::OpenPath(const QString& path) {
+    if (!MaybeSave())
+        return false;
+    SwitchToView(CommandId::ViewInfos);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool kept = doc_.OpenFile(path.toStdString(), GetConfig(), *prompter_);
+    QApplication::restoreOverrideCursor();
+    if (kept) {
+        recent_.Add(QFileInfo(path).absoluteFilePath());
+        UpdateRecentMenu();
+    } else if (!QFileInfo::exists(path)) {
+        recent_.Remove(QFileInfo(path).absoluteFilePath());
+        UpdateRecentMenu();
+    }
+    UpdateTitle();
+    return kept;
+}
+
+bool CMainFrame::FileSave() {
+    if (!doc_.SaveCommand(*prompter_))
+        return false;
+    if (doc_.PathName.empty())
+        return FileSaveAs();
+    return SaveTo(QString::fromStdString(doc_.PathName.string()));
+}
+
+// Save As is not subject to the client-flight check.
+bool CMainFrame::FileSaveAs() {
+    QString start = doc_.PathName.empty() ? FromModel(doc_.Title) + QStringLiteral(".msn")
+                                          : QString::fromStdString(doc_.PathName.string());
+    QString path =
+        QFileDialog::getSaveFileName(this, tr("Enregistrer sous"), start, MissionFilter());
+    if (path.isEmpty())
+        return false;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".msn");
+    return SaveTo(path);
+}
+
+bool CMainFrame::SaveTo(const QString& path) {
+    if (!doc_.SaveFile(path.toStdString(), *prompter_))
+        return false;
+    recent_.Add(QFileInfo(path).absoluteFilePath());
+    UpdateRecentMenu();
+    UpdateTitle();
+    leftView_->Rebuild(); // the root shows the new title
+    return true;
+}
+
+void CMainFrame::UpdateRecentMenu() {
+    recentMenu_->clear();
+    const QStringList paths = recent_.Paths();
+    for (int i = 0; i < paths.size(); ++i) {
+        const QString label =
+            QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(paths[i]).fileName());
+        QAction* item = recentMenu_->addAction(label);
+        item->setStatusTip(paths[i]);
+        connect(item, &QAction::triggered, this, [this, path = paths[i]] { OpenPath(path); });
+    }
+    recentMenu_->setEnabled(!paths.isEmpty());
+}
+
+void CMainFrame::LoadPlugins() {
+    plugins_.LoadPlugins(menuBar(), AppFolderText());
+}
+
+void CMainFrame::SwitchLanguage(const QString& name) {
+    GetConfig().SetLanguage(ToModel(name));
+    const std::string error = GetConfig().SaveOptions();
+    if (!error.empty())
+        statusBar()->showMessage(QString::fromStdString(error), 10000);
+    emit languageChangeRequested(name);
+    actions_->Retranslate();
+    BuildMenus();
+    LoadPlugins();
+    SwitchToView(CommandId::ViewInfos);
+    doc_.UpdateAllViews(nullptr, UpdateHint::General);
+}
+
+void CMainFrame::InstallationChanged() {
+    panes_[1]->setText(FromModel(GetConfig().GetInstallPath()));
+    doc_.UpdateAllViews(nullptr, UpdateHint::Missions);
+}
+
+bool CMainFrame::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate && !firstActivationDone_) {
+        firstActivationDone_ = true;
+        QTimer::singleShot(0, this, &CMainFrame::RunFirstActivation);
+    }
+    return QMainWindow::event(event);
+}
+
+// Checks that need a visible window, once: a first start asks for the language, otherwise a
+// missing installation is pointed out.
+void CMainFrame::RunFirstActivation() {
+    if (GetConfig().IsFirstStart()) {
+        emit firstStartRequested();
+        return;
+    }
+    if (GetConfig().GetInstallPath().empty())
+        prompter_->Message(StringId::InstallPathNeeded, {});
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    if (!MaybeSave()) {
+        event->ignore();
+        return;
+    }
+    plugins_.Clear();
+    event->accept();
 }

@@ -1,9 +1,103 @@
 #pragma once
-// The editor's main window.
+// The editor's single top-level window: the mission tree on the left and one exchangeable
+// view on the right, the menu bar, the main and map toolbars, the status bar, the plug-in
+// menus and the first-activation checks. Routes the file commands to the document, asking
+// before a modified mission would be lost. The document and the configuration outlive it.
+#include "app/pluginmenus.h"
+#include "app/recentfiles.h"
+#include "mission/documentobserver.h"
+
 #include <QMainWindow>
 
-class CMainFrame : public QMainWindow {
+#include <memory>
+
+class CFrameActions;
+class CLeftView;
+class COrvaneDoc;
+class MessageBoxPrompter;
+class QLabel;
+class QMenu;
+class QSplitter;
+class QToolBar;
+
+class CMainFrame : public QMainWindow, public DocumentObserver {
     Q_OBJECT
 public:
-    explicit CMainFrame(QWidget* parent = nullptr);
+    explicit CMainFrame(COrvaneDoc& doc, QWidget* parent = nullptr);
+    ~CMainFrame() override;
+
+    // Follows the document: title, view commands, right-hand view.
+    void OnDocumentUpdate(const DocumentObserver* sender, int hint) override;
+
+    // Replaces the right-hand view by the view of command 59500 to 59503. Returns success.
+    bool SwitchToView(int viewCommand);
+    int CurrentView() const { return currentView_; }
+    QWidget* RightView() const { return rightView_; }
+    CLeftView* LeftView() const { return leftView_; }
+    QToolBar* MapToolBar() const { return mapToolBar_; }
+    QAction* Action(int commandId) const;
+    const CPluginMenus& Plugins() const { return plugins_; }
+
+    // Status bar panes 2 to 4.
+    void ShowCoordinates(double x, double y);
+    void ShowZoom(double zoom);
+    QString PaneText(int pane) const;
+
+    // Opens `path` (after asking about unsaved changes); returns whether it is now open.
+    bool OpenPath(const QString& path);
+    void SwitchLanguage(const QString& name);
+    // After the installation dialog's OK: the status bar and every view follow.
+    void InstallationChanged();
+
+    // File commands; each returns false when the user cancelled or it failed.
+    bool FileNew();
+    bool FileOpen();
+    bool FileSave();
+    bool FileSaveAs();
+    // Asks whether to save a modified mission: true to go on (saved or not), false to stop.
+    bool MaybeSave();
+
+signals:
+    // A command the frame does not handle itself.
+    void commandTriggered(int commandId);
+    // The application installs the translations of `name` (before the menus are rebuilt).
+    void languageChangeRequested(const QString& name);
+    // First start: the application shows the first-start dialog.
+    void firstStartRequested();
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildMenus();
+    void BuildToolBars();
+    void BuildStatusBar();
+    void Connect();
+    void UpdateTitle();
+    void UpdateViewActions();
+    void UpdateRecentMenu();
+    void LoadPlugins();
+    void RunFirstActivation();
+    void EditCommand(const char* slot);
+    void FocusNextPane(bool forward);
+    void OnCommand(int commandId);
+    bool SaveTo(const QString& path);
+    QWidget* CreateView(int viewCommand);
+
+    COrvaneDoc& doc_;
+    std::unique_ptr<MessageBoxPrompter> prompter_;
+    std::unique_ptr<CFrameActions> actions_;
+    CRecentFileList recent_;
+    CPluginMenus plugins_;
+    QSplitter* splitter_ = nullptr;
+    CLeftView* leftView_ = nullptr;
+    QWidget* rightView_ = nullptr;
+    int currentView_ = 0;
+    QToolBar* mainToolBar_ = nullptr;
+    QToolBar* mapToolBar_ = nullptr;
+    QMenu* recentMenu_ = nullptr;
+    QMenu* forumMenu_ = nullptr;
+    QLabel* panes_[5] = {};
+    bool firstActivationDone_ = false;
 };

@@ -1,0 +1,87 @@
+#pragma once
+// The mission tree, left pane of the main frame: the theater's target areas and targets and
+// every air and ground mission with its waypoints, grouped by side. Rebuilt from the document
+// on every update; the map and the dialogs call the small operations to add, relabel or
+// remove single entries. Holds no model data: items point at the document's objects, and a
+// map from object to item replaces the item handles the model would otherwise carry.
+#include "mission/documentobserver.h"
+
+#include <QHash>
+#include <QTreeWidget>
+
+#include <functional>
+
+class CMission;
+class CTargetArea;
+class CTarget;
+class CWaypoint;
+class COrvaneDoc;
+class Prompter;
+
+class CLeftView : public QTreeWidget, public DocumentObserver {
+    Q_OBJECT
+public:
+    enum class ItemKind { Root, Group, Side, Area, Target, Mission, Waypoint };
+
+    // Registers with `doc`, which must outlive the view.
+    CLeftView(COrvaneDoc& doc, Prompter& prompter, QWidget* parent = nullptr);
+    ~CLeftView() override;
+
+    void OnDocumentUpdate(const DocumentObserver* sender, int hint) override;
+    void Rebuild();
+
+    void AddAirMission(CMission& mission);
+    void AddGroundMission(CMission& mission);
+    void AddWaypoint(const CMission& mission, CWaypoint& waypoint);
+    void RelabelWaypoint(const CWaypoint& waypoint);
+    void RefreshMission(CMission& mission, bool rebuild);
+    void RemoveMissionItem(const CMission& mission);
+    void RemoveWaypointItem(const CWaypoint& waypoint);
+
+    // The actions of the pop-up menus, on the current item.
+    void EditCurrent();
+    void LocateCurrent();
+    void DeleteCurrent();
+    void ToggleCurrentVisible();
+
+    // Opens the editing dialog of a mission or waypoint item; returns whether it was
+    // accepted. Set by the frame as the dialogs exist.
+    std::function<bool(CMission& mission)> editMission;
+    std::function<bool(CMission& mission, CWaypoint& waypoint)> editWaypoint;
+
+    QTreeWidgetItem* ItemFor(const void* object) const { return items_.value(object); }
+    static ItemKind KindOf(const QTreeWidgetItem* item);
+    template <class T> static T* ObjectOf(const QTreeWidgetItem* item) {
+        return static_cast<T*>(RawObjectOf(item));
+    }
+
+signals:
+    // "Localiser": the frame shows the map and centres it on the object.
+    void locateRequested(CLeftView::ItemKind kind, const void* object);
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    static void* RawObjectOf(const QTreeWidgetItem* item);
+    QTreeWidgetItem* NewItem(QTreeWidgetItem* parent, const QString& text, ItemKind kind,
+                             const void* object);
+    void AddTargets();
+    void AddMission(CMission& mission, bool air);
+    QTreeWidgetItem* SideItem(bool air, const CMission& mission) const;
+    void Forget(QTreeWidgetItem* item);
+
+    COrvaneDoc& doc_;
+    Prompter& prompter_;
+    QHash<const void*, QTreeWidgetItem*> items_;
+    QTreeWidgetItem* targetsGroup_ = nullptr;
+    QTreeWidgetItem* airGroup_ = nullptr;
+    QTreeWidgetItem* groundGroup_ = nullptr;
+    QTreeWidgetItem* targetSides_[2] = {};
+    QTreeWidgetItem* airSides_[2] = {};
+    QTreeWidgetItem* groundSides_[2] = {};
+};
+
+// "WP %.2d (%s)" with the waypoint's number and command.
+QString WaypointLabel(const CWaypoint& waypoint);
