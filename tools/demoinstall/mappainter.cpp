@@ -410,8 +410,27 @@ void MapPainter::PaintCartouche(RgbImage& image, CoverageMask& mask) const {
         std::max(PixelFont::TextWidth(scene_.title, scale), static_cast<int>(barPx) + 2 * scale);
     const int boxW = textW + 2 * margin;
     const int boxH = 7 * scale * 2 + 3 * margin + 6 * scale;
-    const int x0 = size_ - boxW - margin;
-    const int y0 = size_ - boxH - margin;
+    // The corner with the most open sea, where the cartouche hides nothing.
+    int x0 = size_ - boxW - margin;
+    int y0 = size_ - boxH - margin;
+    double bestWater = -1.0;
+    for (int corner = 3; corner >= 0; --corner) { // bottom corners first
+        const int cx = (corner & 1) ? size_ - boxW - margin : margin;
+        const int cy = (corner & 2) ? size_ - boxH - margin : margin;
+        int water = 0, total = 0;
+        for (int y = cy; y < cy + boxH; y += 4) {
+            for (int x = cx; x < cx + boxW; x += 4) {
+                water += scene_.field->At(x, y) < 0.0f;
+                ++total;
+            }
+        }
+        const double share = static_cast<double>(water) / total;
+        if (share > bestWater + 0.05) {
+            bestWater = share;
+            x0 = cx;
+            y0 = cy;
+        }
+    }
     for (int y = y0; y < y0 + boxH; ++y) {
         for (int x = x0; x < x0 + boxW; ++x) {
             const bool edge = x == x0 || y == y0 || x == x0 + boxW - 1 || y == y0 + boxH - 1;
