@@ -135,3 +135,66 @@ QImage StripSheet(const BitmapList& bitmaps, int zoom) {
     }
     return sheet;
 }
+
+namespace {
+const Bitmap* Find(const BitmapList& bitmaps, int id) {
+    for (const Bitmap& b : bitmaps) {
+        if (b.id == id) {
+            return &b;
+        }
+    }
+    return nullptr;
+}
+
+// Icons first, the route over them, as the map view draws a mission.
+void DrawMission(QPainter& painter, const BitmapList& bitmaps,
+                 const std::vector<std::pair<QPoint, int>>& stops, const QColor& routeColour) {
+    QPolygon route;
+    for (const auto& [at, id] : stops) {
+        route << at;
+        if (const Bitmap* b = Find(bitmaps, id)) {
+            const QImage keyed = Keyed(b->image);
+            painter.drawImage(at - QPoint(keyed.width() / 2, keyed.height() / 2), keyed);
+        }
+    }
+    painter.setPen(QPen(routeColour, 2));
+    painter.drawPolyline(route);
+}
+} // namespace
+
+QImage MapPreview(const BitmapList& bitmaps, const QImage& ground, int zoom) {
+    QImage map = ground.convertToFormat(QImage::Format_RGB32);
+    QPainter painter(&map);
+    DrawMission(painter, bitmaps,
+                {{{40, 60}, 141},
+                 {{100, 40}, 156},
+                 {{160, 70}, 151},
+                 {{220, 50}, 223},
+                 {{280, 90}, 224},
+                 {{320, 150}, 156}},
+                QColor(63, 63, 255));
+    DrawMission(painter, bitmaps,
+                {{{330, 30}, 140},
+                 {{260, 150}, 226},
+                 {{200, 190}, 225},
+                 {{120, 170}, 222},
+                 {{60, 200}, 156}},
+                QColor(255, 63, 63));
+    DrawMission(painter, bitmaps, {{{100, 120}, 142}, {{150, 130}, 156}}, QColor(63, 63, 255));
+    DrawMission(painter, bitmaps, {{{200, 120}, 145}}, QColor(255, 63, 63));
+    DrawMission(painter, bitmaps, {{{40, 130}, 201}}, QColor(63, 63, 255));
+    DrawMission(painter, bitmaps, {{{300, 200}, 202}}, QColor(255, 63, 63));
+    DrawMission(painter, bitmaps, {{{240, 220}, 150}, {{280, 230}, 159}, {{330, 230}, 204}},
+                QColor(0, 0, 0, 0));
+    int x = 20;
+    for (int id : {163, 162, 149, 148, 209, 210}) {
+        if (const Bitmap* b = Find(bitmaps, id)) {
+            const QImage keyed = Keyed(b->image);
+            painter.drawImage(QPoint(x, 225), keyed);
+            painter.drawImage(QRect(x + 4, 252, 12, 12), keyed);
+            x += 32;
+        }
+    }
+    painter.end();
+    return map.scaled(map.size() * zoom);
+}

@@ -10,3 +10,7 @@ QImage ZoomSheet(const BitmapList& bitmaps, int zoom);
 
 // The wide strips (toolbars, folder icons), at 1:1 and enlarged `zoom` times.
 QImage StripSheet(const BitmapList& bitmaps, int zoom);
+
+// The map symbols on `ground` as the map draws them (route lines over the icons), enlarged
+// `zoom` times.
+QImage MapPreview(const BitmapList& bitmaps, const QImage& ground, int zoom);

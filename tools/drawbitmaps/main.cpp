@@ -6,6 +6,7 @@
 #include "mapsymbols.h"
 #include "pictures.h"
 #include "smallstrips.h"
+#include "terrain.h"
 #include "toolbars.h"
 
 #include <QDir>
@@ -34,6 +35,19 @@ bool Save(const QImage& image, const QString& path) {
     }
     return true;
 }
+// The review sheets: SHEET.png and beside it SHEET-zoom.png, SHEET-strips.png, SHEET-map.png.
+bool SaveReviewSheets(const BitmapList& all, const QString& sheetPath) {
+    const auto beside = [&sheetPath](const char* suffix) {
+        QString path = sheetPath;
+        const int dot = path.lastIndexOf('.');
+        return path.insert(dot < 0 ? path.size() : dot, QLatin1String(suffix));
+    };
+    const QImage ground = RenderTerrain(QSize(360, 270), {5u, 90.0, 0.45, QPointF()});
+    bool ok = Save(ContactSheet(all), sheetPath);
+    ok = Save(ZoomSheet(all, 8), beside("-zoom")) && ok;
+    ok = Save(StripSheet(all, 4), beside("-strips")) && ok;
+    return Save(MapPreview(all, ground, 3), beside("-map")) && ok;
+}
 } // namespace
 
 int main(int argc, char** argv) {
@@ -57,13 +71,7 @@ int main(int argc, char** argv) {
         ok = Save(bitmap.image, folder.filePath(QString::number(bitmap.id) + ".png")) && ok;
     }
     if (args.size() == 4) {
-        ok = Save(ContactSheet(all), args[3]) && ok;
-        QString zoomPath = args[3];
-        zoomPath.insert(zoomPath.lastIndexOf('.'), "-zoom");
-        ok = Save(ZoomSheet(all, 8), zoomPath) && ok;
-        QString stripPath = args[3];
-        stripPath.insert(stripPath.lastIndexOf('.'), "-strips");
-        ok = Save(StripSheet(all, 4), stripPath) && ok;
+        ok = SaveReviewSheets(all, args[3]) && ok;
     }
     return ok ? 0 : 1;
 }

@@ -191,16 +191,19 @@ void PaintDurationsIcon(QPainter& painter) {
 void PaintAirbaseNamesIcon(QPainter& painter) {
     // A runway with its name tag.
     painter.save();
-    painter.translate(8.0, 15.0);
-    painter.rotate(-35.0);
+    painter.translate(9.5, 11.5);
+    painter.rotate(-45.0);
     painter.setPen(OutlinePen());
     painter.setBrush(QColor(96, 102, 112));
-    painter.drawRect(QRectF(-9.0, -2.8, 18.0, 5.6));
-    painter.setPen(QPen(Qt::white, 1.0, Qt::CustomDashLine));
-    QPen dash(Qt::white, 0.9);
-    dash.setDashPattern({2.0, 1.6});
+    painter.drawRect(QRectF(-10.0, -3.0, 20.0, 6.0));
+    QPen dash(Qt::white, 1.0);
+    dash.setDashPattern({2.0, 1.5});
     painter.setPen(dash);
-    painter.drawLine(QPointF(-7.0, 0.0), QPointF(7.0, 0.0));
+    painter.drawLine(QPointF(-6.5, 0.0), QPointF(6.5, 0.0));
+    painter.setPen(QPen(Qt::white, 1.0));
+    for (double x : {-8.5, 8.5}) {
+        painter.drawLine(QPointF(x, -1.8), QPointF(x, 1.8));
+    }
     painter.restore();
     painter.setPen(OutlinePen());
     painter.setBrush(QColor(255, 250, 210));
