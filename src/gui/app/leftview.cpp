@@ -12,6 +12,7 @@
 #include "text/bytes.h"
 
 #include <QContextMenuEvent>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
 
@@ -31,6 +32,10 @@ CLeftView::CLeftView(COrvaneDoc& doc, Prompter& prompter, QWidget* parent)
     setHeaderHidden(true);
     setRootIsDecorated(true);
     setUniformRowHeights(true);
+    // Long labels scroll sideways instead of being cut.
+    setTextElideMode(Qt::ElideNone);
+    header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header()->setStretchLastSection(false);
     doc_.AddObserver(this);
     connect(this, &QTreeWidget::itemDoubleClicked, this, [this] { EditCurrent(); });
     Rebuild();

@@ -1,9 +1,11 @@
 #include "app/mainframe.h"
 
+#include "app/bitmaps.h"
 #include "app/frameactions.h"
 #include "app/leftview.h"
 #include "app/placeholderview.h"
 #include "catalog/axw1config.h"
+#include "ids/bitmapids.h"
 #include "ids/commandids.h"
 #include "ids/stringids.h"
 #include "mission/orvanedoc.h"
@@ -58,7 +60,6 @@ CMainFrame::CMainFrame(COrvaneDoc& doc, QWidget* parent)
     setCentralWidget(splitter_);
     SwitchToView(CommandId::ViewInfos);
     splitter_->setStretchFactor(1, 1);
-    splitter_->setSizes({200, 800});
     Connect();
     doc_.AddObserver(this);
     UpdateTitle();
@@ -114,7 +115,28 @@ void CMainFrame::BuildMenus() {
     UpdateRecentMenu();
 }
 
+// Toolbar pictures: one strip per toolbar, the cells in button order, a "hot" strip beside.
+void CMainFrame::SetToolbarIcons() {
+    const int mainCommands[] = {
+        CommandId::FileNew,     CommandId::FileOpen,       CommandId::FileSave,
+        CommandId::PostToForum, CommandId::ViewInfos,      CommandId::ViewWeather,
+        CommandId::ViewMap,     CommandId::ViewObjectives, CommandId::AppAbout};
+    for (int i = 0; i < MainToolbarImage::Count; ++i)
+        Action(mainCommands[i])
+            ->setIcon(ToolbarIcon(BitmapId::MainToolbar, BitmapId::MainToolbarHot, i));
+    const int mapCommands[] = {
+        CommandId::ZoomMax,          CommandId::ZoomIn,          CommandId::ZoomOneToOne,
+        CommandId::ZoomOut,          CommandId::ZoomMin,         CommandId::NewAirMission,
+        CommandId::NewGroundMission, CommandId::NewNavalMission, CommandId::DeleteMission,
+        CommandId::AddWaypoints,     CommandId::UnitVisibility,  CommandId::ShowDistances,
+        CommandId::ShowDurations,    CommandId::ShowAirbaseNames};
+    for (int i = 0; i < MapToolbarImage::Count; ++i)
+        Action(mapCommands[i])
+            ->setIcon(ToolbarIcon(BitmapId::MapToolbar, BitmapId::MapToolbarHot, i));
+}
+
 void CMainFrame::BuildToolBars() {
+    SetToolbarIcons();
     auto a = [this](int id) { return Action(id); };
     mainToolBar_ = addToolBar(tr("Standard"));
     mainToolBar_->setObjectName(QStringLiteral("mainToolBar"));
@@ -436,6 +458,11 @@ void CMainFrame::InstallationChanged() {
 }
 
 bool CMainFrame::event(QEvent* event) {
+    // The tree starts 200 pixels wide, once the splitter knows its own width.
+    if (event->type() == QEvent::Show && !treeWidthSet_) {
+        treeWidthSet_ = true;
+        splitter_->setSizes({200, std::max(1, splitter_->width() - 200)});
+    }
     if (event->type() == QEvent::WindowActivate && !firstActivationDone_) {
         firstActivationDone_ = true;
         QTimer::singleShot(0, this, &CMainFrame::RunFirstActivation);

@@ -72,6 +72,7 @@ protected:
 private:
     void BuildMenus();
     void BuildToolBars();
+    void SetToolbarIcons();
     void BuildStatusBar();
     void Connect();
     void UpdateTitle();
@@ -100,4 +101,5 @@ private:
     QMenu* forumMenu_ = nullptr;
     QLabel* panes_[5] = {};
     bool firstActivationDone_ = false;
+    bool treeWidthSet_ = false;
 };
