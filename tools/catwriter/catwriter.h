@@ -1,8 +1,8 @@
 #pragma once
-// Writes .CAT archives and INI texts for test installations, so that no binary fixture is
-// committed. Archives are laid out as the simulator writes them: 16 header bytes, the entry
-// count, two unused words, the directory (offset, name length with its NUL, name), then the
-// members back to back in directory order.
+// Writes .CAT archives and INI texts for test installations and the demo installation, so that
+// no binary fixture is committed. Archives are laid out as the simulator writes them: 16 header
+// bytes, the entry count, two unused words, the directory (offset, name length with its NUL, name),
+// then the members back to back in directory order.
 //
 // The low-level helpers build deliberately broken archives (truncated directories, offsets
 // outside the file, names without NUL).
