@@ -56,22 +56,21 @@ double Terrain::RidgeHeight(double u, double v) const {
 
 double Terrain::BumpHeight(double u, double v) const {
     double h = 0.0;
-    bool warped = false;
-    double wu = 0.0, wv = 0.0, wobble = 0.0;
     for (const TerrainStyle::Bump& b : style_.bumps) {
         double du = (u - b.u) / b.radius;
         double dv = (v - b.v) / b.radius;
         if (du * du + dv * dv > 16.0)
             continue;
-        if (!warped) { // irregular outlines rather than round cones
-            warped = true;
-            wu = warp_.Fbm(u * 9.0 + 5.5, v * 9.0 + 2.5, 4);
-            wv = warp_.Fbm(u * 9.0 + 1.5, v * 9.0 + 8.5, 4);
-            wobble = 0.8 + 0.35 * warp_.Fbm(u * 20.0 + 2.2, v * 20.0 + 4.4, 3);
-        }
-        du += 0.9 * wu;
-        dv += 0.9 * wv;
-        h += b.height * std::exp(-(du * du + dv * dv)) * wobble;
+        // Warped at the bump's own scale: an island or massif gets capes, coves and spurs
+        // rather than a round cone; a basin stays a smooth hollow.
+        const bool raised = b.height > 0.0;
+        const double su = du * 0.8 + b.u * 37.0;
+        const double sv = dv * 0.8 + b.v * 37.0;
+        const double reach = raised ? 1.1 : 0.35;
+        du += reach * warp_.Fbm(su + 5.5, sv + 2.5, 4);
+        dv += reach * warp_.Fbm(su + 1.5, sv + 8.5, 4);
+        const double crest = raised ? 0.7 + 0.6 * ridged_.Ridged(su * 1.5, sv * 1.5, 4) : 1.0;
+        h += b.height * std::exp(-(du * du + dv * dv)) * crest;
     }
     return h;
 }

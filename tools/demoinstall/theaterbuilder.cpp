@@ -96,20 +96,20 @@ void TheaterBuilder::AddSettlements(MapScene& scene) const {
         int blocks = 0;
         switch (a.kind) {
         case PlaceKind::City:
-            radius = 3800.0, blocks = 110;
+            radius = 5200.0, blocks = 190;
             break;
         case PlaceKind::Town:
-            radius = 2000.0, blocks = 40;
+            radius = 2800.0, blocks = 75;
             break;
         case PlaceKind::Port:
-            radius = 1700.0, blocks = 30;
+            radius = 2400.0, blocks = 60;
             break;
         case PlaceKind::Factory:
         case PlaceKind::ChemicalPlant:
         case PlaceKind::Refinery:
         case PlaceKind::PowerPlant:
         case PlaceKind::Depot:
-            radius = 900.0, blocks = 12;
+            radius = 1200.0, blocks = 18;
             break;
         default:
             break;
