@@ -33,6 +33,7 @@ std::string DemoInstall::Write(const std::filesystem::path& root) {
         // Last, so that an interrupted run is never taken for a complete one.
         tree.Write(OutputTree::kMarker, MarkerText());
     } catch (const std::exception& e) {
+        tree.Clear();
         return e.what();
     }
     return {};

@@ -8,6 +8,7 @@
 #include "text/numbers.h"
 #include "theaterbuilder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -134,6 +135,15 @@ void MissionBuilder::Land(CAircraftMission& f, const PlacePoint& at) {
         w.Objective = "FALSE";
         w.UpdateIcon(f.Alignment);
     }
+}
+
+void MissionBuilder::Arrange() {
+    auto rank = [](const std::unique_ptr<CMission>& m) {
+        const bool ground = dynamic_cast<const CGroundMission*>(m.get()) != nullptr;
+        return (ground ? 2 : 0) + (m->Alignment == "FRIENDLY" ? 0 : 1);
+    };
+    std::stable_sort(doc_.Missions.begin(), doc_.Missions.end(),
+                     [&](const auto& a, const auto& b) { return rank(a) < rank(b); });
 }
 
 std::string MissionBuilder::Text() {

@@ -70,6 +70,10 @@ public:
     // The three landing waypoints.
     static void Land(CAircraftMission& f, const PlacePoint& at);
 
+    // Orders the missions as a designer lists them: friendly flights, enemy flights, then
+    // friendly and enemy ground units, each group in creation order.
+    void Arrange();
+
     // The .msn text; throws std::runtime_error if the editor would show any message.
     std::string Text();
 

@@ -23,6 +23,11 @@ std::string OutputTree::Prepare() {
     if (!fs::exists(root_ / kMarker, ec))
         return root_.string() + " is not empty and holds no earlier demo installation (" +
                std::string(kMarker) + "); choose an empty folder";
+    return Clear();
+}
+
+std::string OutputTree::Clear() {
+    std::error_code ec;
     std::vector<fs::path> entries; // listed first: a folder is not emptied while being listed
     for (const fs::directory_entry& entry : fs::directory_iterator(root_, ec))
         entries.push_back(entry.path());

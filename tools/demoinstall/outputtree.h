@@ -15,6 +15,9 @@ public:
 
     // Makes the root an empty folder. Returns an empty string, or why it cannot.
     std::string Prepare();
+    // Removes everything written below the root, after a failed run, so that no half-written
+    // installation is left for the editor, nor a folder the next run would refuse.
+    std::string Clear();
     // Writes `bytes` to root/relative, creating the folders. Throws std::runtime_error when
     // the file cannot be written.
     void Write(std::string_view relative, std::string_view bytes) const;
