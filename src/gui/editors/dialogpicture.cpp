@@ -1,5 +1,7 @@
 #include "editors/dialogpicture.h"
 
+#include "app/bitmaps.h"
+
 #include <QLabel>
 #include <QPixmap>
 
@@ -9,16 +11,11 @@ namespace {
 constexpr int kWidth = 400;
 constexpr int kHeight = 240;
 
-QPixmap LoadPicture(int bitmapId) {
-    Q_UNUSED(bitmapId);
-    return {};
-}
-
 } // namespace
 
 QLabel* CreateDialogPicture(int bitmapId, QWidget* parent) {
     auto* label = new QLabel(parent);
-    const QPixmap picture = LoadPicture(bitmapId);
+    const QPixmap picture = LoadBitmap(bitmapId);
     if (picture.isNull()) {
         label->setFixedSize(kWidth, kHeight);
     } else {

@@ -1,14 +1,8 @@
 #pragma once
-// The pictures of the welcome dialog and the about box, shown in a label of the picture's
-// size; when a picture cannot be loaded the label keeps a place of the usual size, empty.
+// A picture of the resources (BitmapId) shown at its own size in a label, for the welcome
+// dialog and the about box. A picture that cannot be loaded leaves an empty place of the
+// usual size, so the dialog keeps its layout.
 class QLabel;
 class QWidget;
-
-namespace DialogPicture {
-enum : int {
-    Welcome = 254,
-    Splash = 263,
-};
-}
 
 QLabel* CreateDialogPicture(int bitmapId, QWidget* parent);

@@ -1,5 +1,7 @@
 #include "editors/dlggetpath.h"
 
+#include "app/bitmaps.h"
+#include "ids/bitmapids.h"
 #include "ids/stringids.h"
 #include "platform/uistrings.h"
 
@@ -9,7 +11,6 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -48,6 +49,10 @@ bool StartsWithParts(const QStringList& parts, const QStringList& prefix) {
             return false;
     }
     return true;
+}
+
+QIcon FolderStripIcon(int cell) {
+    return QIcon(LoadBitmapCell(BitmapId::FolderIcons, cell, FolderIconWidth));
 }
 
 // Listing a large folder can take a moment.
@@ -97,16 +102,17 @@ void CDlgGetPath::AddTopLevelNodes() {
         const QString path = drive.absoluteFilePath();
         roots << path;
         AddFolderNode(nullptr, QDir::toNativeSeparators(path), path)
-            ->setIcon(0, style()->standardIcon(QStyle::SP_DriveHDIcon));
+            ->setIcon(0, FolderStripIcon(path == QLatin1String("/") ? FolderIcon::Root
+                                                                    : FolderIcon::Fixed));
     }
     const QString home = QDir::homePath();
     if (!roots.contains(home))
         AddFolderNode(nullptr, QDir::toNativeSeparators(home), home)
-            ->setIcon(0, style()->standardIcon(QStyle::SP_DirHomeIcon));
+            ->setIcon(0, FolderStripIcon(FolderIcon::Home));
 
     auto* network = new QTreeWidgetItem(tree_, {UiString(StringId::NetworkNeighbourhood)});
     network->setData(0, kKindRole, NetworkNode);
-    network->setIcon(0, style()->standardIcon(QStyle::SP_DriveNetIcon));
+    network->setIcon(0, FolderStripIcon(FolderIcon::Network));
     network->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicator);
 }
 
@@ -116,7 +122,7 @@ QTreeWidgetItem* CDlgGetPath::AddFolderNode(QTreeWidgetItem* parent, const QStri
     item->setData(0, kPathRole, path);
     item->setData(0, kKindRole, FolderNode);
     item->setData(0, kListedRole, false);
-    item->setIcon(0, style()->standardIcon(QStyle::SP_DirIcon));
+    item->setIcon(0, FolderStripIcon(FolderIcon::FolderClosed));
     // Whether it has sub-folders is known only once listed.
     item->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
     return item;
@@ -137,13 +143,19 @@ void CDlgGetPath::ListChildren(QTreeWidgetItem* item) {
 }
 
 void CDlgGetPath::OnExpanded(QTreeWidgetItem* item) {
-    if (item->data(0, kKindRole).toInt() == FolderNode && !item->data(0, kListedRole).toBool())
+    if (item->data(0, kKindRole).toInt() != FolderNode)
+        return;
+    if (!item->data(0, kListedRole).toBool())
         ListChildren(item);
+    if (item->parent()) // the top-level nodes keep their drive or home picture
+        item->setIcon(0, FolderStripIcon(FolderIcon::FolderOpen));
 }
 
 // The next expansion reads the folder again, so that new folders appear.
 void CDlgGetPath::OnCollapsed(QTreeWidgetItem* item) {
     item->setData(0, kListedRole, false);
+    if (item->parent() && item->data(0, kKindRole).toInt() == FolderNode)
+        item->setIcon(0, FolderStripIcon(FolderIcon::FolderClosed));
 }
 
 // Selection, not the current item: the view makes its first node current (unselected) when

@@ -2,6 +2,7 @@
 
 #include "catalog/axw1config.h"
 #include "editors/dialogpicture.h"
+#include "ids/bitmapids.h"
 #include "platform/qtext.h"
 
 #include <QDialogButtonBox>
@@ -32,7 +33,7 @@ COrvaneDlgAbout::COrvaneDlgAbout(QWidget* parent) : QDialog(parent) {
     buttons->setCenterButtons(true);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(CreateDialogPicture(DialogPicture::Splash, this), 0, Qt::AlignHCenter);
+    layout->addWidget(CreateDialogPicture(BitmapId::Splash, this), 0, Qt::AlignHCenter);
     layout->addWidget(name);
     layout->addWidget(version);
     layout->addWidget(buttons);

@@ -20,10 +20,10 @@ COrvaneDlgLanguage::COrvaneDlgLanguage(const QString& currentLanguage, const QSt
     list_->setCurrentIndex(CLanguageFiles::IndexOf(choices, currentLanguage));
     list_->setMinimumWidth(240);
 
-    auto* group = new QGroupBox(tr("Langues gérées"), this);
+    auto* group = new QGroupBox(tr("&Langues gérées"), this);
     auto* groupLayout = new QVBoxLayout(group);
     groupLayout->addWidget(list_);
-    list_->setAccessibleName(group->title());
+    list_->setAccessibleName(tr("Langues gérées"));
 
     auto* buttons = new QDialogButtonBox(this);
     buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole)->setDefault(true);

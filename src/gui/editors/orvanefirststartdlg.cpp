@@ -2,6 +2,7 @@
 
 #include "editors/dialogpicture.h"
 #include "editors/languagefiles.h"
+#include "ids/bitmapids.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -15,7 +16,7 @@ COrvaneFirstStartDlg::COrvaneFirstStartDlg(const QString& currentLanguage, QWidg
 
 COrvaneFirstStartDlg::COrvaneFirstStartDlg(const QString& currentLanguage,
                                            const QStringList& folders, QWidget* parent)
-    : QDialog(parent), picture_(CreateDialogPicture(DialogPicture::Welcome, this)),
+    : QDialog(parent), picture_(CreateDialogPicture(BitmapId::Welcome, this)),
       list_(new QComboBox(this)) {
     setWindowTitle(tr("Bienvenue dans le Cartaval"));
     const QStringList choices = CLanguageFiles::Choices(folders);
