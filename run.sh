@@ -22,19 +22,7 @@ demo_home=$PWD/build/demo-home
 mkdir -p "$demo_home"
 configured=$(install_path_of "$demo_home/options.ini")
 if [ -z "$configured" ] || [ ! -d "$configured" ]; then
-    # French interface, distances in km, speeds in km/h, altitudes in m, every category shown.
-    {
-        printf '[GeneralOptions]\r\nlanguage=Fran\347ais\r\n'
-        printf 'AXW1InstallPath=%s\r\nUpdateAtStartUp=0\r\nTargetsIconSizePercent=100\r\n\r\n' \
-            "$demo_install"
-        printf '[MeasureUnits]\r\nDistance=2\r\nSpeed=2\r\nAltitude=1\r\n\r\n[GeneralTargetTypes]\r\n'
-        for c in AAA CHEMICAL_WEAPONS_PLANT CITY_BUILDING COMM_BUILDING COMMAND_BUILDING EW_RADAR \
-            FUEL_STORAGE HANGAR LARGE_RUNWAY MEDIUM_RUNWAY MISC OIL_REFINERY POWER_PLANT RADAR \
-            SAM_LAUNCHER SAM_RADAR SMALL_RUNWAY TOWER WAREHOUSE WINDSOCK; do
-            printf '%s=1\r\n' "$c"
-        done
-        printf '\r\n[CustomTargetTypes]\r\nBRIDGE=1\r\nNAVAL_PIER=1\r\n'
-    } >"$demo_home/options.ini.tmp"
+    tools/demoinstall/demo-options.sh "$demo_install" >"$demo_home/options.ini.tmp"
     mv "$demo_home/options.ini.tmp" "$demo_home/options.ini"
     configured=$demo_install
 fi

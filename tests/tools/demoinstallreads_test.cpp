@@ -1,10 +1,12 @@
 // The demo installation read end to end by the editor's own readers: every catalog list,
 // both theaters (loose files and archive), their map picture files and the carrier detection.
 #include "catalog/aircraftcatalog.h"
+#include "catalog/axw1config.h"
 #include "catalog/catfile.h"
 #include "catalog/flightlistcatalog.h"
 #include "catalog/groundobjectcatalog.h"
 #include "catalog/installfs.h"
+#include "catalog/measureunit.h"
 #include "catalog/targettypeoptions.h"
 #include "catalog/theater.h"
 #include "catalog/theaterlist.h"
@@ -218,4 +220,30 @@ TEST(DemoInstallReads, FlightListsComeFromTheArchiveAndTheNewerLooseSquadronList
     CFlightListCatalog archived;
     archived.LoadSquadrons(copy.Path().string());
     EXPECT_EQ(archived.GetSquadrons().size(), 6u);
+}
+
+TEST(DemoInstallReads, DemoOptionsOpenTheDemoWithItsLanguageUnitsAndCatalogs) {
+    const CommandRun options = RunProgram("bash", {DEMO_OPTIONS_SCRIPT, Install()});
+    ASSERT_EQ(options.exitCode, 0) << options.err;
+    TempDir app;
+    app.Write("options.ini", options.out);
+    CAXW1Config config(app.Path());
+    EXPECT_FALSE(config.IsFirstStart());
+    EXPECT_EQ(config.GetInstallPath(), Install());
+    EXPECT_EQ(config.GetLanguage(), "Fran\xE7"
+                                    "ais");
+    EXPECT_FALSE(config.GetUpdateAtStartUp());
+    EXPECT_EQ(config.GetUnitSymbol(MeasureKind::Distance), "km");
+    EXPECT_EQ(config.GetUnitSymbol(MeasureKind::Speed), "km/h");
+    EXPECT_EQ(config.GetUnitSymbol(MeasureKind::Altitude), "m");
+    EXPECT_EQ(config.GetTargetTypeValue("BRIDGE"), 1);
+    EXPECT_EQ(config.GetTargetTypeValue("NAVAL_PIER"), 1);
+    EXPECT_EQ(config.GetTargetTypeValue("SAM_RADAR"), 1);
+    // The installation's catalogs come with it.
+    EXPECT_EQ(config.GetTheaterList(), "Ostrande\r\nValmerie\r\n");
+    EXPECT_NE(config.GetShipList().find("Albatrane"), std::string::npos);
+    EXPECT_EQ(config.GetFlightLists().GetSquadrons().size(), 8u);
+    // Saving writes the same options back.
+    ASSERT_EQ(config.SaveOptions(), "");
+    EXPECT_EQ(Slurp(app.Path() / "options.ini"), options.out);
 }

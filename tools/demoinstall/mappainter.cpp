@@ -400,21 +400,13 @@ void MapPainter::PaintGrid(RgbImage& image, CoverageMask& mask) const {
     image.Composite(mask, kInk, 0.75);
 }
 
-void MapPainter::PaintCartouche(RgbImage& image, CoverageMask& mask) const {
-    const int scale = std::max(1, size_ / 512);
-    const int margin = 12 * scale;
-    const int barKm = static_cast<int>(scene_.gridMetres / 1000.0);
-    const double barPx = scene_.gridMetres / scene_.theaterMetres * size_;
-    const std::string scaleText = "0   " + std::to_string(barKm) + " KM";
-    const int textW =
-        std::max(PixelFont::TextWidth(scene_.title, scale), static_cast<int>(barPx) + 2 * scale);
-    const int boxW = textW + 2 * margin;
-    const int boxH = 7 * scale * 2 + 3 * margin + 6 * scale;
-    // The corner with the most open sea, where the cartouche hides nothing.
-    int x0 = size_ - boxW - margin;
-    int y0 = size_ - boxH - margin;
+void MapPainter::CartoucheCorner(int boxW, int boxH, int margin, int& x0, int& y0) const {
+    // The corner with the most open sea, where the cartouche hides nothing; bottom corners
+    // first when it makes no difference.
+    x0 = size_ - boxW - margin;
+    y0 = size_ - boxH - margin;
     double bestWater = -1.0;
-    for (int corner = 3; corner >= 0; --corner) { // bottom corners first
+    for (int corner = 3; corner >= 0; --corner) {
         const int cx = (corner & 1) ? size_ - boxW - margin : margin;
         const int cy = (corner & 2) ? size_ - boxH - margin : margin;
         int water = 0, total = 0;
@@ -431,6 +423,20 @@ void MapPainter::PaintCartouche(RgbImage& image, CoverageMask& mask) const {
             y0 = cy;
         }
     }
+}
+
+void MapPainter::PaintCartouche(RgbImage& image, CoverageMask& mask) const {
+    const int scale = std::max(1, size_ / 512);
+    const int margin = 12 * scale;
+    const int barKm = static_cast<int>(scene_.gridMetres / 1000.0);
+    const double barPx = scene_.gridMetres / scene_.theaterMetres * size_;
+    const std::string scaleText = "0   " + std::to_string(barKm) + " KM";
+    const int textW =
+        std::max(PixelFont::TextWidth(scene_.title, scale), static_cast<int>(barPx) + 2 * scale);
+    const int boxW = textW + 2 * margin;
+    const int boxH = 7 * scale * 2 + 3 * margin + 6 * scale;
+    int x0 = 0, y0 = 0;
+    CartoucheCorner(boxW, boxH, margin, x0, y0);
     for (int y = y0; y < y0 + boxH; ++y) {
         for (int x = x0; x < x0 + boxW; ++x) {
             const bool edge = x == x0 || y == y0 || x == x0 + boxW - 1 || y == y0 + boxH - 1;

@@ -27,6 +27,7 @@ private:
     void PaintRunways(RgbImage& image, CoverageMask& mask) const;
     void PaintGrid(RgbImage& image, CoverageMask& mask) const;
     void PaintCartouche(RgbImage& image, CoverageMask& mask) const;
+    void CartoucheCorner(int boxW, int boxH, int margin, int& x0, int& y0) const;
     void PrepareLakes();
     void PrepareWoods();
     double SampleGrid(const std::vector<float>& grid, int n, int x, int y) const;
