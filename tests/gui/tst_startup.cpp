@@ -1,0 +1,156 @@
+// Start-up as a user meets it: with and without options, with the demo mission on the command
+// line, and with a mission whose theater is not installed.
+#include "app/leftview.h"
+#include "app/mainframe.h"
+#include "app/orvaneapp.h"
+#include "catalog/axw1config.h"
+#include "editors/orvanefirststartdlg.h"
+#include "ids/commandids.h"
+#include "mission/orvanedoc.h"
+
+#include <QAbstractButton>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QString kDemo = QStringLiteral(CARTAVAL_DEMO_INSTALL);
+
+// Handles the next modal window of type T as soon as it shows (checked every 20 ms from the
+// event loop, for at most 10 s).
+template <class T> void OnNextModal(std::function<void(T*)> handle) {
+    auto* timer = new QTimer;
+    auto* deadline = new QElapsedTimer;
+    deadline->start();
+    QObject::connect(timer, &QTimer::timeout, [timer, deadline, handle] {
+        auto* modal = qobject_cast<T*>(QApplication::activeModalWidget());
+        if (!modal && deadline->elapsed() < 10000)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        delete deadline;
+        if (modal)
+            handle(modal);
+    });
+    timer->start(20);
+}
+
+QStringList Children(const QTreeWidgetItem* item) {
+    QStringList texts;
+    for (int i = 0; i < item->childCount(); ++i)
+        texts << item->child(i)->text(0);
+    return texts;
+}
+
+} // namespace
+
+class TestStartup : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        home_ = std::make_unique<QTemporaryDir>();
+        qputenv("CARTAVAL_HOME", home_->path().toUtf8());
+        ResetConfig();
+    }
+    void cleanup() {
+        app_.reset();
+        ResetConfig();
+    }
+
+    void commandLineOptions() {
+        COrvaneApp app;
+        QCOMPARE(app.Start({"cartaval", "--version"}, false), 0);
+        QCOMPARE(app.Start({"cartaval", "--frobnicate"}, false), 2);
+        QCOMPARE(app.Start({"cartaval", "a.msn", "b.msn"}, false), 2);
+        QVERIFY(!app.Frame());
+    }
+
+    void firstStartAsksForTheLanguage() {
+        bool asked = false;
+        OnNextModal<COrvaneFirstStartDlg>([&asked](COrvaneFirstStartDlg* dialog) {
+            asked = true;
+            dialog->accept();
+        });
+        Start({"cartaval"});
+        QTRY_VERIFY(asked);
+        QTRY_COMPARE(GetConfig().GetLanguage(), std::string("Fran\xE7"
+                                                            "ais"));
+        QVERIFY(QFile::exists(home_->filePath(QStringLiteral("options.ini"))));
+    }
+
+    void missingInstallationIsPointedOut() {
+        WriteOptions(QString());
+        QString text;
+        OnNextModal<QMessageBox>([&text](QMessageBox* box) {
+            text = box->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+        Start({"cartaval"});
+        QTRY_VERIFY(!text.isEmpty());
+        QVERIFY(text.startsWith(QStringLiteral("Veuillez spécifier le chemin d'accès")));
+    }
+
+    void demoMissionOpensFromTheCommandLine() {
+        WriteOptions(kDemo + u'/');
+        Start({"cartaval", kDemo + QStringLiteral("/Missions/Valmerie_OperationTonnerre.msn")});
+        CMainFrame* frame = app_->Frame();
+        QCOMPARE(frame->windowTitle(), QStringLiteral("Valmerie_OperationTonnerre.msn - Cartaval"));
+        QVERIFY(app_->Document().PlayerFlight);
+        QVERIFY(frame->Action(CommandId::ViewMap)->isEnabled());
+        QTreeWidgetItem* root = frame->LeftView()->topLevelItem(0);
+        QCOMPARE(root->text(0), QStringLiteral("Valmerie_OperationTonnerre.msn"));
+        // Target areas of both sides, flights of both sides, ground and naval units.
+        for (int group = 0; group < 3; ++group)
+            for (int side = 0; side < 2; ++side)
+                QVERIFY2(root->child(group)->child(side)->childCount() > 0,
+                         qPrintable(root->child(group)->text(0)));
+        const QStringList friendlyFlights = Children(root->child(1)->child(0));
+        QVERIFY(friendlyFlights.first().contains(QStringLiteral(" x ")));
+        QVERIFY(Children(root->child(1)->child(0)->child(0))
+                    .first()
+                    .startsWith(QStringLiteral("WP 01 (")));
+    }
+
+    void missionOnAnUninstalledTheaterLeavesANewMission() {
+        WriteOptions(kDemo + u'/');
+        const QString path = home_->filePath(QStringLiteral("ailleurs.msn"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[MissionHeader]\r\nMissionMap=Nulle Part\r\n");
+        file.close();
+        QString text;
+        OnNextModal<QMessageBox>([&text](QMessageBox* box) {
+            text = box->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+        Start({"cartaval", path});
+        QVERIFY(text.contains(QStringLiteral("utilise le terrain Nulle Part, or ce terrain")));
+        QCOMPARE(app_->Frame()->windowTitle(), QStringLiteral("Nouvelle Mission - Cartaval"));
+    }
+
+private:
+    void WriteOptions(const QString& installPath) {
+        QFile options(home_->filePath(QStringLiteral("options.ini")));
+        QVERIFY(options.open(QIODevice::WriteOnly));
+        options.write("[GeneralOptions]\r\nlanguage=Fran\xE7"
+                      "ais\r\nAXW1InstallPath=" +
+                      installPath.toUtf8() + "\r\n");
+        options.close();
+        ResetConfig();
+    }
+
+    void Start(const QStringList& arguments) {
+        app_ = std::make_unique<COrvaneApp>();
+        QCOMPARE(app_->Start(arguments, false), -1);
+        app_->Frame()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(app_->Frame()));
+    }
+
+    std::unique_ptr<QTemporaryDir> home_;
+    std::unique_ptr<COrvaneApp> app_;
+};
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"
