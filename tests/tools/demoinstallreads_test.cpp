@@ -11,6 +11,7 @@
 #include "catalog/theater.h"
 #include "catalog/theaterlist.h"
 #include "demotestsupport.h"
+#include "map/mapimagefile.h"
 #include "recordingprompter.h"
 #include "tempdir.h"
 #include "text/bytes.h"
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <map>
 #include <set>
 
@@ -246,4 +248,36 @@ TEST(DemoInstallReads, DemoOptionsOpenTheDemoWithItsLanguageUnitsAndCatalogs) {
     // Saving writes the same options back.
     ASSERT_EQ(config.SaveOptions(), "");
     EXPECT_EQ(Slurp(app.Path() / "options.ini"), options.out);
+}
+
+// What the map view will open: Valmerie's highest loose level, Ostrande's extracted from its
+// archive into a scratch folder and removed after use.
+TEST(DemoInstallReads, MapPictureLookupTakesTheHighestLevel) {
+    CategoryValues options;
+    RecordingPrompter prompter;
+    TempDir scratch;
+    CTheater valmerie;
+    valmerie.SetName("Valmerie");
+    ASSERT_TRUE(valmerie.Load(Install(), options, prompter));
+    const auto loose = MapImageFile::Find(valmerie, Install(), scratch.Path());
+    ASSERT_TRUE(loose);
+    EXPECT_EQ(loose->Level(), 3);
+    EXPECT_FALSE(loose->Extracted());
+
+    CTheater ostrande;
+    ostrande.SetName("Ostrande");
+    ASSERT_TRUE(ostrande.Load(Install(), options, prompter));
+    fs::path extractedPath;
+    {
+        const auto archived = MapImageFile::Find(ostrande, Install(), scratch.Path());
+        ASSERT_TRUE(archived);
+        EXPECT_EQ(archived->Level(), 2);
+        EXPECT_TRUE(archived->Extracted());
+        extractedPath = archived->Path();
+        std::ifstream bmp(extractedPath, std::ios::binary);
+        char magic[2] = {};
+        bmp.read(magic, 2);
+        EXPECT_EQ(std::string(magic, 2), "BM");
+    }
+    EXPECT_FALSE(fs::exists(extractedPath));
 }
