@@ -49,6 +49,7 @@ CMainFrame::CMainFrame(COrvaneDoc& doc, QWidget* parent)
     BuildMenus();
     BuildToolBars();
     BuildStatusBar();
+    RetranslateBars();
     // A map capture left by the previous run is not kept.
     std::error_code ec;
     std::filesystem::remove(GetConfig().GetAppFolder() / "screenshot.bmp", ec);
@@ -105,6 +106,7 @@ void CMainFrame::BuildMenus() {
     view->addActions(actions_->Views()->actions());
     QMenu* tools = bar->addMenu(tr("Outils"));
     tools->addAction(a(CommandId::Language));
+    tools->addAction(a(CommandId::Encyclopedia));
     QMenu* options = tools->addMenu(tr("Options"));
     options->addActions({a(CommandId::DisplayOptions), a(CommandId::Installations),
                          a(CommandId::UpdateOptions), a(CommandId::Units)});
@@ -138,7 +140,7 @@ void CMainFrame::SetToolbarIcons() {
 void CMainFrame::BuildToolBars() {
     SetToolbarIcons();
     auto a = [this](int id) { return Action(id); };
-    mainToolBar_ = addToolBar(tr("Standard"));
+    mainToolBar_ = addToolBar(QString());
     mainToolBar_->setObjectName(QStringLiteral("mainToolBar"));
     mainToolBar_->setIconSize(QSize(24, 24));
     mainToolBar_->addActions(
@@ -155,7 +157,7 @@ void CMainFrame::BuildToolBars() {
     mainToolBar_->addSeparator();
     mainToolBar_->addAction(a(CommandId::AppAbout));
 
-    mapToolBar_ = addToolBar(tr("Carte"));
+    mapToolBar_ = addToolBar(QString());
     mapToolBar_->setObjectName(QStringLiteral("mapToolBar"));
     mapToolBar_->setIconSize(QSize(24, 24));
     const int mapCommands[] = {
@@ -181,6 +183,12 @@ void CMainFrame::BuildStatusBar() {
         statusBar()->addPermanentWidget(panes_[i], i == 1 ? 1 : 0);
     }
     panes_[1]->setText(FromModel(GetConfig().GetInstallPath()));
+}
+
+// Texts set once on widgets that outlive a language switch (the menus are rebuilt instead).
+void CMainFrame::RetranslateBars() {
+    mainToolBar_->setWindowTitle(tr("Standard"));
+    mapToolBar_->setWindowTitle(tr("Carte"));
     panes_[1]->setToolTip(tr("Installation de AXW1"));
 }
 
@@ -213,7 +221,7 @@ void CMainFrame::Connect() {
         CommandId::NextPane,    CommandId::PrevPane,      CommandId::ViewInfos,
         CommandId::ViewWeather, CommandId::ViewMap,       CommandId::ViewObjectives,
         CommandId::Language,    CommandId::Installations, CommandId::Units,
-        CommandId::AppAbout};
+        CommandId::AppAbout,    CommandId::Encyclopedia};
     for (int id : handled)
         connect(Action(id), &QAction::triggered, this, [this, id] { OnCommand(id); });
     connect(Action(CommandId::ViewToolbar), &QAction::toggled, this, [this](bool on) {
@@ -446,6 +454,7 @@ void CMainFrame::SwitchLanguage(const QString& name) {
         statusBar()->showMessage(QString::fromStdString(error), 10000);
     emit languageChangeRequested(name);
     actions_->Retranslate();
+    RetranslateBars();
     BuildMenus();
     LoadPlugins();
     SwitchToView(CommandId::ViewInfos);

@@ -8,6 +8,7 @@
 #include "editors/orvanedlginstallation.h"
 #include "editors/orvanedlglanguage.h"
 #include "editors/orvanedlgunits.h"
+#include "editors/orvaneencyclopedie.h"
 #include "editors/orvanefirststartdlg.h"
 #include "ids/bitmapids.h"
 #include "ids/commandids.h"
@@ -169,6 +170,11 @@ void COrvaneApp::OnCommand(int commandId) {
         COrvaneDlgUnits dialog(frame_.get());
         dialog.exec();
         doc_->UpdateAllViews(nullptr, UpdateHint::Missions);
+        break;
+    }
+    case CommandId::Encyclopedia: {
+        COrvaneEncyclopedie dialog(frame_.get());
+        dialog.exec();
         break;
     }
     case CommandId::AppAbout: {
