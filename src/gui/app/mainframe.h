@@ -74,6 +74,7 @@ private:
     void BuildToolBars();
     void SetToolbarIcons();
     void BuildStatusBar();
+    void RetranslateBars();
     void Connect();
     void UpdateTitle();
     void UpdateViewActions();

@@ -1,0 +1,751 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="fr_FR">
+<context>
+    <name>CDlgGetPath</name>
+    <message>
+        <source>Parcourir</source>
+        <translation>Browse</translation>
+    </message>
+    <message>
+        <source>Dossiers</source>
+        <translation>Folders</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Ce dossier ne peut pas être lu.</source>
+        <translation>This folder cannot be read.</translation>
+    </message>
+</context>
+<context>
+    <name>CFrameActions</name>
+    <message>
+        <source>&amp;Nouveau</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>Nouvelle mission</source>
+        <translation>New mission</translation>
+    </message>
+    <message>
+        <source>&amp;Ouvrir...</source>
+        <translation>&amp;Open...</translation>
+    </message>
+    <message>
+        <source>Ouvrir une mission</source>
+        <translation>Open a mission</translation>
+    </message>
+    <message>
+        <source>&amp;Enregistrer</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Enregistrer la mission</source>
+        <translation>Save the mission</translation>
+    </message>
+    <message>
+        <source>En&amp;registrer sous...</source>
+        <translation>Save &amp;As...</translation>
+    </message>
+    <message>
+        <source>Enregistrer la mission sous un autre nom</source>
+        <translation>Save the mission under another name</translation>
+    </message>
+    <message>
+        <source>Exporter vers le forum Bravo7...</source>
+        <translation>Export to the Bravo7 Forum...</translation>
+    </message>
+    <message>
+        <source>Forum Bravo7</source>
+        <translation>Bravo7 forum</translation>
+    </message>
+    <message>
+        <source>Exporter vers le forum Delta9...</source>
+        <translation>Export to the Delta9 Forum...</translation>
+    </message>
+    <message>
+        <source>Forum Delta9</source>
+        <translation>Delta9 forum</translation>
+    </message>
+    <message>
+        <source>Poster la mission sur un Forum</source>
+        <translation>Post the mission to a forum</translation>
+    </message>
+    <message>
+        <source>&amp;Quitter</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>Quitter le Cartaval</source>
+        <translation>Quit Cartaval</translation>
+    </message>
+    <message>
+        <source>&amp;Annuler</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>&amp;Couper</source>
+        <translation>Cu&amp;t</translation>
+    </message>
+    <message>
+        <source>&amp;Copier</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>C&amp;oller</source>
+        <translation>&amp;Paste</translation>
+    </message>
+    <message>
+        <source>Volet suivant</source>
+        <translation>Next pane</translation>
+    </message>
+    <message>
+        <source>Volet précédent</source>
+        <translation>Previous pane</translation>
+    </message>
+    <message>
+        <source>&amp;Barre d&apos;outils</source>
+        <translation>&amp;Toolbar</translation>
+    </message>
+    <message>
+        <source>Barre d&apos;é&amp;tat</source>
+        <translation>&amp;Status Bar</translation>
+    </message>
+    <message>
+        <source>&amp;Informations générales</source>
+        <translation>&amp;General Information</translation>
+    </message>
+    <message>
+        <source>Informations générales</source>
+        <translation>General information</translation>
+    </message>
+    <message>
+        <source>&amp;Météo</source>
+        <translation>&amp;Weather</translation>
+    </message>
+    <message>
+        <source>Informations météorologiques</source>
+        <translation>Weather information</translation>
+    </message>
+    <message>
+        <source>&amp;Carte du théâtre</source>
+        <translation>Theater &amp;Map</translation>
+    </message>
+    <message>
+        <source>Carte du théâtre d&apos;opérations</source>
+        <translation>Map of the theater of operations</translation>
+    </message>
+    <message>
+        <source>Cibles des missions &amp;aériennes</source>
+        <translation>&amp;Air Mission Targets</translation>
+    </message>
+    <message>
+        <source>Cibles des missions aériennes</source>
+        <translation>Air mission targets</translation>
+    </message>
+    <message>
+        <source>&amp;Langue...</source>
+        <translation>&amp;Language...</translation>
+    </message>
+    <message>
+        <source>&amp;Affichage...</source>
+        <translation>&amp;Display...</translation>
+    </message>
+    <message>
+        <source>&amp;Installations...</source>
+        <translation>&amp;Installations...</translation>
+    </message>
+    <message>
+        <source>&amp;Mises à jour...</source>
+        <translation>&amp;Updates...</translation>
+    </message>
+    <message>
+        <source>&amp;Unités de mesures...</source>
+        <translation>Units of &amp;Measure...</translation>
+    </message>
+    <message>
+        <source>&amp;A propos du Cartaval...</source>
+        <translation>&amp;About Cartaval...</translation>
+    </message>
+    <message>
+        <source>A propos du Cartaval</source>
+        <translation>About Cartaval</translation>
+    </message>
+    <message>
+        <source>Zoom Maximum</source>
+        <translation>Maximum zoom</translation>
+    </message>
+    <message>
+        <source>Zoom +</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Zoom 1:1</source>
+        <translation>Zoom 1:1</translation>
+    </message>
+    <message>
+        <source>Zoom -</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Zoom Minimum</source>
+        <translation>Minimum zoom</translation>
+    </message>
+    <message>
+        <source>Nouvelle mission aérienne</source>
+        <translation>New air mission</translation>
+    </message>
+    <message>
+        <source>Nouvelle mission terrestre</source>
+        <translation>New ground mission</translation>
+    </message>
+    <message>
+        <source>Nouvelle mission navale</source>
+        <translation>New naval mission</translation>
+    </message>
+    <message>
+        <source>Supprimer la mission sélectionnée</source>
+        <translation>Delete the selected mission</translation>
+    </message>
+    <message>
+        <source>Ajouter plusieurs waypoints</source>
+        <translation>Add several waypoints</translation>
+    </message>
+    <message>
+        <source>Choisir les unités à afficher</source>
+        <translation>Choose the units to show</translation>
+    </message>
+    <message>
+        <source>Afficher les distances entre waypoints</source>
+        <translation>Show the distances between waypoints</translation>
+    </message>
+    <message>
+        <source>Afficher les durées de vol</source>
+        <translation>Show the flight times</translation>
+    </message>
+    <message>
+        <source>Afficher le nom des bases aériennes</source>
+        <translation>Show the airbase names</translation>
+    </message>
+    <message>
+        <source>&amp;Encyclopédie...</source>
+        <translation>&amp;Encyclopedia...</translation>
+    </message>
+    <message>
+        <source>Encyclopédie relative à l&apos;installation actuelle de AXW1</source>
+        <translation>Encyclopedia of the current AXW1 installation</translation>
+    </message>
+</context>
+<context>
+    <name>CLeftView</name>
+    <message>
+        <source>Editer</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Localiser</source>
+        <translation>Locate</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Visible</source>
+        <translation>Visible</translation>
+    </message>
+    <message>
+        <source>Informations</source>
+        <translation>Information</translation>
+    </message>
+</context>
+<context>
+    <name>CMainFrame</name>
+    <message>
+        <source>Missions (*.msn)</source>
+        <translation>Missions (*.msn)</translation>
+    </message>
+    <message>
+        <source>&amp;Fichier</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>Fichier récent</source>
+        <translation>Recent Files</translation>
+    </message>
+    <message>
+        <source>&amp;Edition</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Affichage</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>Outils</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>&amp;?</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Carte</source>
+        <translation>Map</translation>
+    </message>
+    <message>
+        <source>Installation de AXW1</source>
+        <translation>AXW1 installation</translation>
+    </message>
+    <message>
+        <source>Informations générales</source>
+        <translation>General information</translation>
+    </message>
+    <message>
+        <source>Informations météorologiques</source>
+        <translation>Weather information</translation>
+    </message>
+    <message>
+        <source>Carte du théâtre d&apos;opérations</source>
+        <translation>Map of the theater of operations</translation>
+    </message>
+    <message>
+        <source>Cibles des missions aériennes</source>
+        <translation>Air mission targets</translation>
+    </message>
+    <message>
+        <source>Ouvrir</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Enregistrer sous</source>
+        <translation>Save As</translation>
+    </message>
+</context>
+<context>
+    <name>COptions</name>
+    <message>
+        <source>Les options n&apos;ont pas pu être enregistrées.</source>
+        <translation>The options could not be saved.</translation>
+    </message>
+    <message>
+        <source>Les modifications restent valables jusqu&apos;à la fermeture du programme.</source>
+        <translation>The changes stay in effect until the program is closed.</translation>
+    </message>
+    <message>
+        <source>Cartaval</source>
+        <translation>Cartaval</translation>
+    </message>
+</context>
+<context>
+    <name>COrvaneApp</name>
+    <message>
+        <source>Editeur de missions pour AXW1 et QVL.</source>
+        <translation>Mission editor for AXW1 and QVL.</translation>
+    </message>
+    <message>
+        <source>Enregistre une image de la fenêtre principale dans FICHIER, puis quitte.</source>
+        <translation>Saves a picture of the main window to FICHIER, then quits.</translation>
+    </message>
+    <message>
+        <source>Mission (.msn) à ouvrir.</source>
+        <translation>Mission (.msn) to open.</translation>
+    </message>
+    <message>
+        <source>Une seule mission peut être ouverte.</source>
+        <translation>Only one mission can be opened.</translation>
+    </message>
+</context>
+<context>
+    <name>COrvaneDlgAbout</name>
+    <message>
+        <source>A propos du Cartaval</source>
+        <translation>About Cartaval</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>COrvaneDlgInstallation</name>
+    <message>
+        <source>Installations de AXW1</source>
+        <translation>AXW1 Installations</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Choisir l&apos;installation de AXW1 pour le Cartaval</source>
+        <translation>Choose the AXW1 installation for Cartaval</translation>
+    </message>
+    <message>
+        <source>&amp;Parcourir</source>
+        <translation>&amp;Browse</translation>
+    </message>
+    <message>
+        <source>&amp;Définir comme installation à utiliser avec le Cartaval</source>
+        <translation>&amp;Use this installation with Cartaval</translation>
+    </message>
+    <message>
+        <source>Le répertoire d&apos;installation de AXW1 choisi pour le Cartaval est spécifié ci dessous. Vous pouvez toutefois choisir manuellement une autre installation en appuyant sur le bouton Parcourir.</source>
+        <translation>The AXW1 installation folder chosen for Cartaval is shown below. You can, however, choose another installation yourself by pressing the Browse button.</translation>
+    </message>
+    <message>
+        <source>AXW1 est installé dans le répertoire suivant : </source>
+        <translation>AXW1 is installed in the following folder: </translation>
+    </message>
+    <message>
+        <source>Pour utiliser cette installation de AXW1 pour l&apos;élaboration de vos missions, veuillez appuyer sur le bouton suivant :</source>
+        <translation>To use this AXW1 installation for building your missions, please press the following button:</translation>
+    </message>
+</context>
+<context>
+    <name>COrvaneDlgLanguage</name>
+    <message>
+        <source>Choix de la langue</source>
+        <translation>Choose a Language</translation>
+    </message>
+    <message>
+        <source>&amp;Langues gérées</source>
+        <translation>&amp;Supported languages</translation>
+    </message>
+    <message>
+        <source>Langues gérées</source>
+        <translation>Supported languages</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>COrvaneDlgLogin</name>
+    <message>
+        <source>Identification</source>
+        <translation>Log In</translation>
+    </message>
+    <message>
+        <source>&amp;Nom d&apos;utilisateur</source>
+        <translation>&amp;User name</translation>
+    </message>
+    <message>
+        <source>&amp;Mot de passe</source>
+        <translation>&amp;Password</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>COrvaneDlgUnits</name>
+    <message>
+        <source>Gestion des unités de mesure</source>
+        <translation>Units of Measure</translation>
+    </message>
+    <message>
+        <source>Distances</source>
+        <translation>Distances</translation>
+    </message>
+    <message>
+        <source>Afficher les &amp;distances en </source>
+        <translation>Show &amp;distances in </translation>
+    </message>
+    <message>
+        <source>Vitesses</source>
+        <translation>Speeds</translation>
+    </message>
+    <message>
+        <source>Afficher les &amp;vitesses en </source>
+        <translation>Show &amp;speeds in </translation>
+    </message>
+    <message>
+        <source>Altitudes</source>
+        <translation>Altitudes</translation>
+    </message>
+    <message>
+        <source>Afficher les &amp;altitudes en </source>
+        <translation>Show &amp;altitudes in </translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>COrvaneEncyclopedie</name>
+    <message>
+        <source>Encyclopédie relative à l&apos;installation actuelle de AXW1</source>
+        <translation>Encyclopedia of the Current AXW1 Installation</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>COrvaneFirstStartDlg</name>
+    <message>
+        <source>Bienvenue dans le Cartaval</source>
+        <translation>Welcome to Cartaval</translation>
+    </message>
+    <message>
+        <source>&amp;Langue de l&apos;interface :</source>
+        <translation>Interface &amp;language:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>StringTable</name>
+    <message>
+        <source>Voisinage Réseau</source>
+        <extracomment>String 5000</extracomment>
+        <translation>Network Neighborhood</translation>
+    </message>
+    <message>
+        <source>Zones Cibles</source>
+        <extracomment>String 5001</extracomment>
+        <translation>Target Areas</translation>
+    </message>
+    <message>
+        <source>Alliées</source>
+        <extracomment>String 5002</extracomment>
+        <translation>Allied</translation>
+    </message>
+    <message>
+        <source>Ennemies</source>
+        <extracomment>String 5003</extracomment>
+        <translation>Enemy</translation>
+    </message>
+    <message>
+        <source>Missions Aériennes</source>
+        <extracomment>String 5004</extracomment>
+        <translation>Air Missions</translation>
+    </message>
+    <message>
+        <source>Missions Terrestres</source>
+        <extracomment>String 5005</extracomment>
+        <translation>Ground Missions</translation>
+    </message>
+    <message>
+        <source>Etes vous sûr de vouloir supprimer la mission %s ?</source>
+        <extracomment>String 5006
+----------
+String 5067</extracomment>
+        <translation>Are you sure you want to delete the mission %s?</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <extracomment>String 5007</extracomment>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Une nouvelle version est disponible. 
+Voulez-vous effectuer la mise à jour maintenant ?</source>
+        <extracomment>String 5008</extracomment>
+        <translation>A new version is available.
+Do you want to update now?</translation>
+    </message>
+    <message>
+        <source>Veuillez spécifier le chemin d&apos;accès vers une installation de AXW1 ou QVL
+afin de pouvoir utiliser correctement le Cartaval.</source>
+        <extracomment>String 5009</extracomment>
+        <translation>Please specify the path to an installation of AXW1 or QVL
+so that Cartaval can work properly.</translation>
+    </message>
+    <message>
+        <source>mètre</source>
+        <extracomment>String 5010</extracomment>
+        <translation>meter</translation>
+    </message>
+    <message>
+        <source>kilomètre</source>
+        <extracomment>String 5011</extracomment>
+        <translation>kilometer</translation>
+    </message>
+    <message>
+        <source>mile nautique international</source>
+        <extracomment>String 5012</extracomment>
+        <translation>international nautical mile</translation>
+    </message>
+    <message>
+        <source>mètre/seconde</source>
+        <extracomment>String 5013</extracomment>
+        <translation>meter/second</translation>
+    </message>
+    <message>
+        <source>kilomètre/heure</source>
+        <extracomment>String 5014</extracomment>
+        <translation>kilometer/hour</translation>
+    </message>
+    <message>
+        <source>mile</source>
+        <extracomment>String 5015</extracomment>
+        <translation>mile/hour</translation>
+    </message>
+    <message>
+        <source>noeud</source>
+        <extracomment>String 5016</extracomment>
+        <translation>knot</translation>
+    </message>
+    <message>
+        <source>pied</source>
+        <extracomment>String 5017</extracomment>
+        <translation>foot</translation>
+    </message>
+    <message>
+        <source>Attention! Une erreur s&apos;est produite lors de la récupération des informations additionnelles.
+L&apos;avion n&apos;est peut-être pas correctement installé.</source>
+        <extracomment>String 5023</extracomment>
+        <translation>Warning! An error occurred while reading the additional information.
+The aircraft may not be installed correctly.</translation>
+    </message>
+    <message>
+        <source>Veuillez patienter quelques instants...</source>
+        <extracomment>String 5033</extracomment>
+        <translation>Please wait a moment...</translation>
+    </message>
+    <message>
+        <source>La mission que vous souhaitez ouvrir utilise le terrain %s, or ce terrain n&apos;est pas installé sur la version de AXW1/QVL actuellement sélectionnée.</source>
+        <extracomment>String 5043</extracomment>
+        <translation>The mission you want to open uses the terrain %s, but this terrain is not installed in the currently selected version of AXW1/QVL.</translation>
+    </message>
+    <message>
+        <source>La cible de la mission %s %s n&apos;est pas spécifiée dans le fichier.</source>
+        <extracomment>String 5044</extracomment>
+        <translation>The target of the %s mission %s is not given in the file.</translation>
+    </message>
+    <message>
+        <source>La cible de la mission %s %s n&apos;existe pas.</source>
+        <extracomment>String 5045</extracomment>
+        <translation>The target of the %s mission %s does not exist.</translation>
+    </message>
+    <message>
+        <source>Veuillez spécifier la mission cliente.</source>
+        <extracomment>String 5046</extracomment>
+        <translation>Please specify the client flight.</translation>
+    </message>
+    <message>
+        <source>// ### Mission créée avec l&apos;éditeur &quot;%s&quot; version &quot;%s&quot;. ###<byte value="xd"/>
+</source>
+        <extracomment>String 5047</extracomment>
+        <translation>// ### Mission created with the editor &quot;%s&quot; version &quot;%s&quot;. ###<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>La date de la mission est incorrecte (%s).
+Le format de la date dans le fichier .msn doit être &quot;MM/DD/YYYY&quot;.</source>
+        <extracomment>String 5063</extracomment>
+        <translation>The mission date is not valid (%s).
+Dates in the .msn file must be written &quot;MM/DD/YYYY&quot;.</translation>
+    </message>
+    <message>
+        <source>L&apos;heure de début de la mission est incorrecte (%s).
+Le format de l&apos;heure dans le fichier .msn doit être &quot;HH:mm:ss&quot;.</source>
+        <extracomment>String 5064</extracomment>
+        <translation>The mission start time is not valid (%s).
+Times in the .msn file must be written &quot;HH:mm:ss&quot;.</translation>
+    </message>
+    <message>
+        <source>Greffons</source>
+        <extracomment>String 5068</extracomment>
+        <translation>Plug-ins</translation>
+    </message>
+    <message>
+        <source>L&apos;objectif de la mission %s n&apos;existe pas.
+Veuillez vérifier la cible de la mission sur son Waypoint Objectif.
+Toutefois, l&apos;enregistrement de la mission continue.</source>
+        <extracomment>String 5069</extracomment>
+        <translation>The objective of the mission %s does not exist.
+Please check the mission&apos;s target at its objective waypoint.
+The mission is saved nevertheless.</translation>
+    </message>
+    <message>
+        <source>Le Cartaval</source>
+        <extracomment>String 5070</extracomment>
+        <translation>Cartaval</translation>
+    </message>
+    <message>
+        <source>2006 SR2</source>
+        <extracomment>String 5071</extracomment>
+        <translation>2006 SR2</translation>
+    </message>
+    <message>
+        <source>Nouvelle Mission</source>
+        <extracomment>String 5072</extracomment>
+        <translation>New Mission</translation>
+    </message>
+    <message>
+        <source>Le théâtre %s n&apos;a pas été chargé. Il semble être absent ou mal installé.</source>
+        <extracomment>String 5073</extracomment>
+        <translation>The theater %s was not loaded. It seems to be missing or not installed correctly.</translation>
+    </message>
+    <message>
+        <source>La capture de la carte du Théâtre nécessite une taille minimale en largeur et en hauteur de la fenêtre de 512 pixels.
+Veuillez agrandir cette fenêtre pour réaliser la capture.</source>
+        <extracomment>String 5074</extracomment>
+        <translation>Capturing the theater map needs a window at least 512 pixels wide and 512 pixels high.
+Please enlarge this window to make the capture.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;ouvrir le fichier %s.
+%s</source>
+        <extracomment>String 5900</extracomment>
+        <translation>Cannot open the file %s.
+%s</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;enregistrer la mission dans le fichier %s.
+%s
+Le fichier existant n&apos;a pas été modifié.</source>
+        <extracomment>String 5901</extracomment>
+        <translation>Cannot save the mission to the file %s.
+%s
+The existing file has not been changed.</translation>
+    </message>
+    <message>
+        <source>La mission %s a été modifiée.
+Voulez-vous enregistrer les modifications ?</source>
+        <extracomment>String 5902</extracomment>
+        <translation>The mission %s has been modified.
+Do you want to save the changes?</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,289 @@
+// The English translation as built (Langues/English.qm): it loads, it covers the string
+// table, and the main frame switches to it and back at run time.
+#include "app/leftview.h"
+#include "app/mainframe.h"
+#include "app/orvaneapp.h"
+#include "catalog/axw1config.h"
+#include "editors/orvanedlginstallation.h"
+#include "editors/orvanedlglanguage.h"
+#include "editors/orvanedlglogin.h"
+#include "editors/orvanedlgunits.h"
+#include "editors/orvanefirststartdlg.h"
+#include "ids/commandids.h"
+#include "ids/stringids.h"
+#include "platform/qtext.h"
+#include "platform/uistrings.h"
+#include "text/stringtable.h"
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QTranslator>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QString kEnglishQm = QStringLiteral(ENGLISH_QM);
+
+// String-table texts that read the same in English.
+const int kSameInEnglish[] = {StringId::ZoomWord, StringId::ProductVersion};
+
+// What a translation must keep of its source: the printf arguments in order and the line
+// breaks, since the callers fill the one and the layout relies on the other.
+QStringList Skeleton(const QString& text) {
+    static const QRegularExpression marks(QStringLiteral("%[sdi%]|\\r|\\n"));
+    QStringList found;
+    for (const QRegularExpressionMatch& m : marks.globalMatch(text))
+        found << m.captured();
+    return found;
+}
+
+// The mnemonic letter of a text ("Save &As..." gives 'a'), or a null character.
+QChar Mnemonic(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != u'&')
+            continue;
+        if (text[i + 1] != u'&')
+            return text[i + 1].toLower();
+        ++i;
+    }
+    return QChar();
+}
+
+// Texts of `texts` that share their mnemonic with an earlier one.
+QStringList MnemonicClashes(const QStringList& texts) {
+    QHash<QChar, QString> seen;
+    QStringList clashes;
+    for (const QString& text : texts) {
+        const QChar key = Mnemonic(text);
+        if (key.isNull())
+            continue;
+        if (seen.contains(key))
+            clashes << seen[key] + QStringLiteral(" / ") + text;
+        seen.insert(key, text);
+    }
+    return clashes;
+}
+
+QStringList ActionTexts(const QList<QAction*>& actions) {
+    QStringList texts;
+    for (const QAction* a : actions) {
+        if (!a->isSeparator())
+            texts << a->text();
+    }
+    return texts;
+}
+
+// Every text of a dialog that can carry a mnemonic.
+QStringList DialogTexts(const QWidget& dialog) {
+    QStringList texts;
+    for (const QAbstractButton* b : dialog.findChildren<QAbstractButton*>())
+        texts << b->text();
+    for (const QLabel* l : dialog.findChildren<QLabel*>())
+        texts << l->text();
+    for (const QGroupBox* g : dialog.findChildren<QGroupBox*>())
+        texts << g->title();
+    return texts;
+}
+
+QStringList Children(const QTreeWidgetItem* item) {
+    QStringList texts;
+    for (int i = 0; i < item->childCount(); ++i)
+        texts << item->child(i)->text(0);
+    return texts;
+}
+
+} // namespace
+
+class TestLanguages : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void englishFileLoads();
+    void everyStringTableTextHasItsEnglishText();
+    void mnemonicsAreUniqueInEnglishDialogs();
+    void frameSwitchesToEnglishAndBack();
+    void configuredLanguageIsUsedAtStartUp_data();
+    void configuredLanguageIsUsedAtStartUp();
+
+private:
+    void WriteOptions(const QByteArray& language);
+    QByteArray OptionsText() const;
+    void InstallEnglish();
+    void Start();
+
+    std::unique_ptr<QTemporaryDir> home_;
+    std::unique_ptr<QTranslator> translator_;
+    std::unique_ptr<COrvaneApp> app_;
+};
+
+void TestLanguages::init() {
+    home_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(home_->isValid());
+    qputenv("CARTAVAL_HOME", home_->path().toUtf8());
+    // The installation dialog looks for a suggestion in the Wine registry.
+    qputenv("WINEPREFIX", home_->filePath(QStringLiteral("wine")).toUtf8());
+    QVERIFY(QDir(home_->path()).mkpath(QStringLiteral("Langues")));
+    QVERIFY(QFile::copy(kEnglishQm, home_->filePath(QStringLiteral("Langues/English.qm"))));
+    WriteOptions("Fran\xE7"
+                 "ais");
+}
+
+void TestLanguages::cleanup() {
+    app_.reset();
+    if (translator_)
+        QCoreApplication::removeTranslator(translator_.get());
+    translator_.reset();
+    ResetConfig();
+}
+
+// An installation path is set, so no first-start or missing-installation box comes up.
+void TestLanguages::WriteOptions(const QByteArray& language) {
+    QFile options(home_->filePath(QStringLiteral("options.ini")));
+    QVERIFY(options.open(QIODevice::WriteOnly));
+    options.write("[GeneralOptions]\r\nlanguage=" + language +
+                  "\r\nAXW1InstallPath=" + home_->path().toUtf8() + "/\r\n");
+    options.close();
+    ResetConfig();
+}
+
+QByteArray TestLanguages::OptionsText() const {
+    QFile options(home_->filePath(QStringLiteral("options.ini")));
+    return options.open(QIODevice::ReadOnly) ? options.readAll() : QByteArray();
+}
+
+void TestLanguages::InstallEnglish() {
+    translator_ = std::make_unique<QTranslator>();
+    QVERIFY(translator_->load(kEnglishQm));
+    QVERIFY(QCoreApplication::installTranslator(translator_.get()));
+}
+
+void TestLanguages::Start() {
+    app_ = std::make_unique<COrvaneApp>();
+    QCOMPARE(app_->Start({QStringLiteral("cartaval")}, false), -1);
+}
+
+void TestLanguages::englishFileLoads() {
+    QTranslator english;
+    QVERIFY(english.load(kEnglishQm));
+    QCOMPARE(english.language(), QStringLiteral("en_US"));
+    QCOMPARE(english.translate("CMainFrame", "&Fichier"), QStringLiteral("&File"));
+    QCOMPARE(english.translate("StringTable", "Greffons"), QStringLiteral("Plug-ins"));
+}
+
+void TestLanguages::everyStringTableTextHasItsEnglishText() {
+    InstallEnglish();
+    int checked = 0;
+    for (int id = 0; id <= 0xFFFF; ++id) {
+        const std::string& model = text::LoadString(id);
+        if (model.empty())
+            continue;
+        ++checked;
+        const QString french = FromModel(model);
+        const QString english = UiString(id);
+        const QString where = QStringLiteral("string %1: %2").arg(id).arg(english);
+        if (std::find(std::begin(kSameInEnglish), std::end(kSameInEnglish), id) ==
+            std::end(kSameInEnglish))
+            QVERIFY2(english != french, qPrintable(where));
+        QVERIFY2(!english.isEmpty(), qPrintable(where));
+        QVERIFY2(Skeleton(english) == Skeleton(french), qPrintable(where));
+    }
+    QVERIFY(checked > 30);
+    // Texts with arguments come out whole.
+    QCOMPARE(UiFormat(StringId::SaveChanges, {QStringLiteral("Alpha")}),
+             QStringLiteral("The mission Alpha has been modified.\n"
+                            "Do you want to save the changes?"));
+}
+
+void TestLanguages::mnemonicsAreUniqueInEnglishDialogs() {
+    InstallEnglish();
+    COrvaneDlgInstallation installation;
+    COrvaneDlgUnits units;
+    COrvaneDlgLogin login;
+    COrvaneDlgLanguage language(QStringLiteral("English.qm"));
+    COrvaneFirstStartDlg firstStart{QStringLiteral("English.qm")};
+    for (const QWidget* dialog : std::initializer_list<const QWidget*>{
+             &installation, &units, &login, &language, &firstStart}) {
+        const QStringList texts = DialogTexts(*dialog);
+        QVERIFY2(MnemonicClashes(texts).isEmpty(),
+                 qPrintable(MnemonicClashes(texts).join(QStringLiteral(", "))));
+        QVERIFY2(std::any_of(texts.begin(), texts.end(),
+                             [](const QString& t) { return !Mnemonic(t).isNull(); }),
+                 qPrintable(dialog->windowTitle()));
+    }
+    QCOMPARE(login.windowTitle(), QStringLiteral("Log In"));
+    QCOMPARE(units.windowTitle(), QStringLiteral("Units of Measure"));
+}
+
+void TestLanguages::frameSwitchesToEnglishAndBack() {
+    Start();
+    CMainFrame* frame = app_->Frame();
+    auto menuTitles = [frame] { return ActionTexts(frame->menuBar()->actions()); };
+    auto groups = [frame] { return Children(frame->LeftView()->topLevelItem(0)); };
+    QCOMPARE(menuTitles().first(), QStringLiteral("&Fichier"));
+    QCOMPARE(groups().first(), QStringLiteral("Zones Cibles"));
+
+    frame->SwitchLanguage(QStringLiteral("English.qm"));
+    QCOMPARE(menuTitles(),
+             (QStringList{QStringLiteral("&File"), QStringLiteral("&Edit"), QStringLiteral("&View"),
+                          QStringLiteral("Tools"), QStringLiteral("&Help")}));
+    QCOMPARE(frame->Action(CommandId::FileSaveAs)->text(), QStringLiteral("Save &As..."));
+    QCOMPARE(frame->Action(CommandId::ViewMap)->toolTip(),
+             QStringLiteral("Map of the theater of operations"));
+    QCOMPARE(groups(), (QStringList{QStringLiteral("Target Areas"), QStringLiteral("Air Missions"),
+                                    QStringLiteral("Ground Missions")}));
+    QCOMPARE(Children(frame->LeftView()->topLevelItem(0)->child(1)),
+             (QStringList{QStringLiteral("Allied"), QStringLiteral("Enemy")}));
+    QCOMPARE(frame->MapToolBar()->windowTitle(), QStringLiteral("Map"));
+    // Within each menu a letter leads to one item only.
+    QVERIFY2(MnemonicClashes(menuTitles()).isEmpty(), qPrintable(menuTitles().join(u' ')));
+    for (const QMenu* menu : frame->menuBar()->findChildren<QMenu*>()) {
+        const QStringList items = ActionTexts(menu->actions());
+        QVERIFY2(MnemonicClashes(items).isEmpty(),
+                 qPrintable(MnemonicClashes(items).join(QStringLiteral(", "))));
+    }
+    QVERIFY(OptionsText().contains("\r\nlanguage=English.qm\r\n"));
+
+    frame->SwitchLanguage(QStringLiteral(u"Français"));
+    QCOMPARE(menuTitles().first(), QStringLiteral("&Fichier"));
+    QCOMPARE(frame->Action(CommandId::FileSaveAs)->text(), QStringLiteral("En&registrer sous..."));
+    QCOMPARE(groups().first(), QStringLiteral("Zones Cibles"));
+    QCOMPARE(frame->MapToolBar()->windowTitle(), QStringLiteral("Carte"));
+    QVERIFY(OptionsText().contains("\r\nlanguage=Fran\xE7"
+                                   "ais\r\n"));
+}
+
+void TestLanguages::configuredLanguageIsUsedAtStartUp_data() {
+    QTest::addColumn<QByteArray>("language");
+    QTest::addColumn<QString>("fileMenu");
+    QTest::newRow("English") << QByteArray("English.qm") << QStringLiteral("&File");
+    QTest::newRow("built-in") << QByteArray("Fran\xE7"
+                                            "ais")
+                              << QStringLiteral("&Fichier");
+    QTest::newRow("empty") << QByteArray() << QStringLiteral("&Fichier");
+    QTest::newRow("missing file") << QByteArray("Klingon.qm") << QStringLiteral("&Fichier");
+    QTest::newRow("damaged file") << QByteArray("Broken.qm") << QStringLiteral("&Fichier");
+}
+
+void TestLanguages::configuredLanguageIsUsedAtStartUp() {
+    QFETCH(QByteArray, language);
+    QFETCH(QString, fileMenu);
+    QFile broken(home_->filePath(QStringLiteral("Langues/Broken.qm")));
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.write("not a translation");
+    broken.close();
+    WriteOptions(language);
+    Start();
+    QCOMPARE(ActionTexts(app_->Frame()->menuBar()->actions()).first(), fileMenu);
+}
+
+QTEST_MAIN(TestLanguages)
+#include "tst_languages.moc"
