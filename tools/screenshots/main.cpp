@@ -1,0 +1,180 @@
+// cartaval-screenshots: pictures of the main window (with a mission open) and of each small
+// dialog, in French and in English, for the README. Runs the editor's own start-up in a
+// scratch application folder; never touches the user's options.
+//   cartaval-screenshots OUTPUT_DIR DEMO_INSTALL ENGLISH_QM
+// Writes OUTPUT_DIR/<picture>-fr.png and OUTPUT_DIR/<picture>-en.png. Meant for the offscreen
+// platform (QT_QPA_PLATFORM=offscreen), so the pictures do not depend on a desktop theme; a
+// plain title bar is drawn above each window, since that platform has no decorations.
+// The scratch folder has a fixed name so that paths shown in the pictures do not change from
+// one run to the next: the demo installation appears as a Wine installation of a user
+// "pilote", which is also the home folder of the folder browser.
+#include "app/mainframe.h"
+#include "app/orvaneapp.h"
+#include "catalog/axw1config.h"
+#include "editors/dlggetpath.h"
+#include "editors/orvanedlgabout.h"
+#include "editors/orvanedlginstallation.h"
+#include "editors/orvanedlglanguage.h"
+#include "editors/orvanedlglogin.h"
+#include "editors/orvanedlgunits.h"
+#include "editors/orvanedlgwait.h"
+#include "editors/orvaneencyclopedie.h"
+#include "editors/orvanefirststartdlg.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QPainter>
+#include <QTimer>
+
+#include <iostream>
+
+namespace {
+
+const char* const kMission = "Missions/Valmerie_OperationTonnerre.msn";
+
+struct Language {
+    QByteArray optionValue; // as options.ini stores it (Windows-1252)
+    QString suffix;
+};
+
+void Settle(int ms = 300) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// The window's picture under a title bar carrying its title.
+QImage Framed(QWidget& widget) {
+    const QPixmap content = widget.grab();
+    const int bar = 26;
+    QImage image(content.width() + 2, content.height() + bar + 1, QImage::Format_RGB32);
+    image.fill(QColor(0x3c, 0x4a, 0x5c));
+    QPainter painter(&image);
+    painter.drawPixmap(1, bar, content);
+    QFont font = widget.font();
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(QRect(10, 0, image.width() - 20, bar), Qt::AlignVCenter | Qt::AlignLeft,
+                     widget.windowTitle());
+    return image;
+}
+
+bool WriteFile(const QString& path, const QByteArray& content) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+class Shooter {
+public:
+    Shooter(const QString& output, const QString& install) : output_(output), install_(install) {}
+
+    bool failed() const { return failed_; }
+
+    void Save(QWidget& widget, const QString& name, const Language& language,
+              bool titleBar = true) {
+        widget.show();
+        Settle();
+        const QString file = QDir(output_).filePath(name + u'-' + language.suffix + ".png");
+        const QImage picture = titleBar ? Framed(widget) : widget.grab().toImage();
+        if (!picture.save(file)) {
+            std::cerr << "cannot write " << file.toStdString() << '\n';
+            failed_ = true;
+        }
+        widget.hide();
+    }
+
+    // The editor as a user starts it: options naming the language and the demo installation,
+    // the demo mission on the command line.
+    void ShootLanguage(const Language& language) {
+        WriteFile(QDir(qEnvironmentVariable("CARTAVAL_HOME")).filePath("options.ini"),
+                  "[GeneralOptions]\r\nlanguage=" + language.optionValue +
+                      "\r\nAXW1InstallPath=" + install_.toUtf8() + "/\r\n");
+        ResetConfig();
+        COrvaneApp app;
+        if (app.Start({"cartaval", QDir(install_).filePath(kMission)}, false) != -1) {
+            failed_ = true;
+            return;
+        }
+        CMainFrame* frame = app.Frame();
+        Settle(800);
+        Save(*frame, "main-window", language);
+        ShootDialogs(frame, language);
+    }
+
+private:
+    void ShootDialogs(QWidget* frame, const Language& language) {
+        const QString current = QString::fromLatin1(language.optionValue);
+        COrvaneDlgLanguage languages(current, frame);
+        Save(languages, "dialog-language", language);
+        COrvaneFirstStartDlg firstStart(current, frame);
+        Save(firstStart, "dialog-first-start", language);
+        COrvaneDlgInstallation installation(frame);
+        Save(installation, "dialog-installation", language);
+        COrvaneDlgUnits units(frame);
+        Save(units, "dialog-units", language);
+        COrvaneDlgAbout about(frame);
+        Save(about, "dialog-about", language);
+        COrvaneDlgLogin login(frame);
+        Save(login, "dialog-login", language);
+        CDlgGetPath browser(frame);
+        browser.SetStartFolder(install_);
+        Save(browser, "dialog-folder-browser", language);
+        COrvaneEncyclopedie encyclopedia(frame);
+        Save(encyclopedia, "dialog-encyclopedia", language);
+        COrvaneDlgWait wait(frame);
+        wait.ShowNow();
+        Save(wait, "window-wait", language, false);
+    }
+
+    QString output_;
+    QString install_;
+    bool failed_ = false;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName("Cartaval");
+    const QStringList args = app.arguments();
+    if (args.size() != 4) {
+        std::cerr << "usage: cartaval-screenshots OUTPUT_DIR DEMO_INSTALL ENGLISH_QM\n";
+        return 2;
+    }
+    const QString output = args[1];
+    QDir scratch(QDir::temp().filePath("cartaval-docs"));
+    const QString home = scratch.filePath("pilote");
+    const QString install = home + "/.wine/drive_c/Jeux/AXW1";
+    QFile::remove(install); // the link only, never what it points to
+    scratch.removeRecursively();
+    if (!QDir().mkpath(QFileInfo(install).path()) || !QDir().mkpath(output) ||
+        !QFile::link(QDir(args[2]).absolutePath(), install)) {
+        std::cerr << "cannot prepare " << scratch.path().toStdString() << '\n';
+        return 1;
+    }
+    qputenv("HOME", home.toUtf8());
+    qputenv("CARTAVAL_HOME", scratch.filePath("appfolder").toUtf8());
+    qputenv("WINEPREFIX", (home + "/.wine").toUtf8());
+    // The installation dialog's suggestion.
+    WriteFile(home + "/.wine/system.reg", "[Software\\\\Pellmark Games\\\\Axwing Raiders] 1\n"
+                                          "\"Install Path\"=\"C:\\\\Jeux\\\\AXW1\"\n");
+    QDir().mkpath(scratch.filePath("appfolder/Langues"));
+    if (!QFile::copy(args[3], scratch.filePath("appfolder/Langues/English.qm"))) {
+        std::cerr << "cannot read " << args[3].toStdString() << '\n';
+        return 1;
+    }
+
+    Shooter shooter(output, install);
+    shooter.ShootLanguage({"Fran\xE7"
+                           "ais",
+                           "fr"});
+    shooter.ShootLanguage({"English.qm", "en"});
+    ResetConfig();
+    QFile::remove(install);
+    scratch.removeRecursively();
+    return shooter.failed() ? 1 : 0;
+}
