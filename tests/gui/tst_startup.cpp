@@ -67,6 +67,18 @@ private slots:
         QVERIFY(!app.Frame());
     }
 
+    // The splash goes at the first key press, which goes no further.
+    void keyPressClosesTheSplash() {
+        WriteOptions(kDemo + u'/');
+        app_ = std::make_unique<COrvaneApp>();
+        QCOMPARE(app_->Start({"cartaval"}, true), -1);
+        QVERIFY(app_->SplashShown());
+        QSignalSpy typed(app_->Frame()->LeftView(), &QTreeWidget::currentItemChanged);
+        QTest::keyClick(app_->Frame()->LeftView(), Qt::Key_Down);
+        QVERIFY(!app_->SplashShown());
+        QCOMPARE(typed.count(), 0);
+    }
+
     void firstStartAsksForTheLanguage() {
         bool asked = false;
         OnNextModal<COrvaneFirstStartDlg>([&asked](COrvaneFirstStartDlg* dialog) {

@@ -23,6 +23,7 @@ public:
     int Start(const QStringList& arguments, bool showSplash = true);
 
     CMainFrame* Frame() const { return frame_.get(); }
+    bool SplashShown() const { return splash_ != nullptr; }
     COrvaneDoc& Document() const { return *doc_; }
 
     // Uses the translations of `language` ("Français" or empty: the built-in French texts;
