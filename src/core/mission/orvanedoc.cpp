@@ -49,6 +49,7 @@ void COrvaneDoc::DeleteAllMissions() {
 
 void COrvaneDoc::SetPlayerFlight(CAircraftMission* flight) {
     PlayerFlight = flight;
+    modified_ = true;
     if (!flight) {
         Header.AircraftType.clear();
         Header.MissionType.clear();
@@ -57,6 +58,26 @@ void COrvaneDoc::SetPlayerFlight(CAircraftMission* flight) {
     Header.AircraftType = flight->UnitType;
     Header.MissionType = flight->MissionType;
     Data.PlayerPositionID = "1";
+}
+
+bool COrvaneDoc::SetText(std::string& field, std::string value) {
+    if (field == value)
+        return false;
+    field = std::move(value);
+    modified_ = true;
+    return true;
+}
+
+bool COrvaneDoc::SetHeaderText(std::string CMissionHeader::*field, std::string value) {
+    return SetText(Header.*field, std::move(value));
+}
+
+bool COrvaneDoc::SetDataText(std::string CMissionData::*field, std::string value) {
+    return SetText(Data.*field, std::move(value));
+}
+
+bool COrvaneDoc::SetWeatherText(std::string CWeather::*field, std::string value) {
+    return SetText(Weather.*field, std::move(value));
 }
 
 CMission& COrvaneDoc::AppendMission(std::unique_ptr<CMission> mission) {
@@ -115,6 +136,7 @@ bool COrvaneDoc::OpenMissionText(std::string_view text, CAXW1Config& config, Pro
 }
 
 bool COrvaneDoc::ChangeTheater(const std::string& name, CAXW1Config& config, Prompter& prompter) {
+    modified_ = true;
     Header.MissionMap = name;
     Theater.SetName(name);
     if (Theater.Load(config.GetInstallPath(), config, prompter))

@@ -76,7 +76,14 @@ public:
     void NewMission();
     void DeleteAllMissions();
     // Makes `flight` (or none) the client flight and copies its type and role to the header.
+    // Marks the document modified.
     void SetPlayerFlight(CAircraftMission* flight);
+    // Edits of one text field of the fixed records, e.g. SetHeaderText(&CMissionHeader::
+    // StartDate, "6/1/1968"). A different text marks the document modified; returns whether
+    // the text changed.
+    bool SetHeaderText(std::string CMissionHeader::*field, std::string value);
+    bool SetDataText(std::string CMissionData::*field, std::string value);
+    bool SetWeatherText(std::string CWeather::*field, std::string value);
 
     CMission& AppendMission(std::unique_ptr<CMission> mission);
     // Deletes one mission. Objectives that pointed at it are dropped (the next save reports
@@ -93,6 +100,7 @@ public:
     // document becomes a new mission. Returns whether the opened mission was kept.
     bool OpenMissionText(std::string_view text, CAXW1Config& config, Prompter& prompter);
     // Sets the header's theater and loads it; when loading fails the theater name is emptied.
+    // Either way the document is modified.
     bool ChangeTheater(const std::string& name, CAXW1Config& config, Prompter& prompter);
 
     // After a successful theater check: the client flight from PlayerMissionID, then every
@@ -104,6 +112,8 @@ public:
     std::vector<CGroundMission*> GroundMissions() const;
 
 private:
+    bool SetText(std::string& field, std::string value);
+
     EmptyGroundObjectLookup emptyCatalog_;
     std::vector<DocumentObserver*> observers_;
     bool modified_ = false;

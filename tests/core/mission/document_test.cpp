@@ -61,6 +61,33 @@ TEST(Document, SetPlayerFlightCopiesTypeAndRole) {
     EXPECT_EQ(doc.Header.MissionType, "");
 }
 
+// Edits made through the views mark the document modified; setting the same text does not.
+TEST(Document, FieldEditsAndTheClientFlightMarkTheDocumentModified) {
+    COrvaneDoc doc;
+    EXPECT_FALSE(doc.SetHeaderText(&CMissionHeader::StartDate, "05/15/1968"));
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_TRUE(doc.SetHeaderText(&CMissionHeader::StartDate, "6/1/1968"));
+    EXPECT_EQ(doc.Header.StartDate, "6/1/1968");
+    EXPECT_TRUE(doc.IsModified());
+
+    doc.SetModified(false);
+    EXPECT_TRUE(doc.SetDataText(&CMissionData::FriendlyAirDefenseActivity, "4"));
+    EXPECT_EQ(doc.Data.FriendlyAirDefenseActivity, "4");
+    EXPECT_EQ(doc.Data.EnemyAirDefenseActivity, "2");
+    EXPECT_TRUE(doc.IsModified());
+
+    doc.SetModified(false);
+    EXPECT_TRUE(doc.SetWeatherText(&CWeather::FogAmount, "3"));
+    EXPECT_TRUE(doc.SetWeatherText(&CWeather::FogAmount, ""));
+    EXPECT_EQ(doc.Weather.FogAmount, "");
+    EXPECT_TRUE(doc.IsModified());
+
+    doc.ReadMissionText(ThreeFlights("-1"));
+    doc.SetModified(false);
+    doc.SetPlayerFlight(doc.AirMissions()[1]);
+    EXPECT_TRUE(doc.IsModified());
+}
+
 TEST(Document, NewMissionResetsEverythingButKeepsNothingOld) {
     COrvaneDoc doc;
     doc.ReadMissionText(ThreeFlights("1") +

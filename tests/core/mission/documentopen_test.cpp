@@ -110,7 +110,10 @@ TEST_F(DocumentOpen, BrokenTheaterKeepsTheOpenedMissions) {
 TEST_F(DocumentOpen, ChangeTheaterForgetsATheaterThatDoesNotLoad) {
     EXPECT_TRUE(doc.ChangeTheater("vallee", config, prompter));
     EXPECT_EQ(doc.Header.MissionMap, "vallee");
+    EXPECT_TRUE(doc.IsModified());
+    doc.SetModified(false);
     EXPECT_FALSE(doc.ChangeTheater("Absent", config, prompter));
+    EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(doc.Header.MissionMap, "");
     EXPECT_EQ(doc.Theater.GetName(), "");
     EXPECT_EQ(prompter.Ids(), std::vector<int>{StringId::TheaterNotLoaded});
