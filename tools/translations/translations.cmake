@@ -21,7 +21,7 @@ if(NOT result EQUAL 0)
 endif()
 
 # No source locations: they would change with every edit of the code and name build folders.
-set(options -silent -locations none -no-obsolete -source-language fr_FR -target-language en_US
+set(options -silent -locations none -no-obsolete -source-language fr_FR
     -I ${SOURCE_DIR}/src/gui -I ${SOURCE_DIR}/src)
 
 function(report_untranslated ts)
