@@ -19,6 +19,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -264,18 +265,23 @@ void TestLanguages::frameSwitchesToEnglishAndBack() {
 void TestLanguages::configuredLanguageIsUsedAtStartUp_data() {
     QTest::addColumn<QByteArray>("language");
     QTest::addColumn<QString>("fileMenu");
-    QTest::newRow("English") << QByteArray("English.qm") << QStringLiteral("&File");
+    QTest::addColumn<QString>("yesButton");
+    const QString fichier = QStringLiteral("&Fichier");
+    const QString oui = QStringLiteral("&Oui");
+    QTest::newRow("English") << QByteArray("English.qm") << QStringLiteral("&File")
+                             << QStringLiteral("&Yes");
     QTest::newRow("built-in") << QByteArray("Fran\xE7"
                                             "ais")
-                              << QStringLiteral("&Fichier");
-    QTest::newRow("empty") << QByteArray() << QStringLiteral("&Fichier");
-    QTest::newRow("missing file") << QByteArray("Klingon.qm") << QStringLiteral("&Fichier");
-    QTest::newRow("damaged file") << QByteArray("Broken.qm") << QStringLiteral("&Fichier");
+                              << fichier << oui;
+    QTest::newRow("empty") << QByteArray() << fichier << oui;
+    QTest::newRow("missing file") << QByteArray("Klingon.qm") << fichier << oui;
+    QTest::newRow("damaged file") << QByteArray("Broken.qm") << fichier << oui;
 }
 
 void TestLanguages::configuredLanguageIsUsedAtStartUp() {
     QFETCH(QByteArray, language);
     QFETCH(QString, fileMenu);
+    QFETCH(QString, yesButton);
     QFile broken(home_->filePath(QStringLiteral("Langues/Broken.qm")));
     QVERIFY(broken.open(QIODevice::WriteOnly));
     broken.write("not a translation");
@@ -283,6 +289,10 @@ void TestLanguages::configuredLanguageIsUsedAtStartUp() {
     WriteOptions(language);
     Start();
     QCOMPARE(ActionTexts(app_->Frame()->menuBar()->actions()).first(), fileMenu);
+    // Qt's own texts follow (Debian package qt6-translations-l10n).
+    QMessageBox box;
+    box.setStandardButtons(QMessageBox::Yes);
+    QCOMPARE(box.button(QMessageBox::Yes)->text(), yesButton);
 }
 
 QTEST_MAIN(TestLanguages)

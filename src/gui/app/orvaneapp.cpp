@@ -19,6 +19,8 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QSplashScreen>
 #include <QTimer>
 
@@ -35,6 +37,7 @@ COrvaneApp::~COrvaneApp() {
     frame_.reset();
     if (translatorInstalled_)
         QCoreApplication::removeTranslator(&translator_);
+    QCoreApplication::removeTranslator(&qtTranslator_);
 }
 
 int COrvaneApp::Start(const QStringList& arguments, bool showSplash) {
@@ -91,16 +94,26 @@ bool COrvaneApp::InstallLanguage(const QString& language) {
         QCoreApplication::removeTranslator(&translator_);
         translatorInstalled_ = false;
     }
-    if (language.isEmpty() || language.contains(CLanguageFiles::BuiltIn()))
-        return false;
-    for (const QString& folder : CLanguageFiles::Folders()) {
-        const QString file = QDir(folder).filePath(language);
-        if (QFileInfo::exists(file) && translator_.load(file)) {
-            translatorInstalled_ = QCoreApplication::installTranslator(&translator_);
-            return translatorInstalled_;
+    if (!language.isEmpty() && !language.contains(CLanguageFiles::BuiltIn())) {
+        for (const QString& folder : CLanguageFiles::Folders()) {
+            const QString file = QDir(folder).filePath(language);
+            if (QFileInfo::exists(file) && translator_.load(file)) {
+                translatorInstalled_ = QCoreApplication::installTranslator(&translator_);
+                break;
+            }
         }
     }
-    return false;
+    InstallQtTranslation(translatorInstalled_ ? translator_.language() : QStringLiteral("fr"));
+    return translatorInstalled_;
+}
+
+// Qt's own texts (standard buttons, file dialogs, edit menus of text fields) in the language
+// of the interface; without Qt's translation files they stay in English.
+void COrvaneApp::InstallQtTranslation(const QString& locale) {
+    QCoreApplication::removeTranslator(&qtTranslator_);
+    if (qtTranslator_.load(QLocale(locale), QStringLiteral("qtbase"), QStringLiteral("_"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtTranslator_);
 }
 
 // The splash goes after its time, or at the first key or mouse press, which it swallows.

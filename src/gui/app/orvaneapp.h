@@ -40,10 +40,12 @@ private:
     void OnFirstStart();
     void OnCommand(int commandId);
     void CaptureAndQuit(const QString& file);
+    void InstallQtTranslation(const QString& locale);
 
     std::unique_ptr<COrvaneDoc> doc_;
     std::unique_ptr<CMainFrame> frame_;
     QTranslator translator_;
     bool translatorInstalled_ = false;
+    QTranslator qtTranslator_;
     QSplashScreen* splash_ = nullptr;
 };
