@@ -329,6 +329,14 @@
         <translation>Air mission targets</translation>
     </message>
     <message>
+        <source>Carte du théâtre d&apos;opérations</source>
+        <translation>Map of the theater of operations</translation>
+    </message>
+    <message>
+        <source>Cibles des missions aériennes</source>
+        <translation>Air mission targets</translation>
+    </message>
+    <message>
         <source>Ouvrir</source>
         <translation>Open</translation>
     </message>
@@ -530,6 +538,140 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>COrvaneViewInfos</name>
+    <message>
+        <source>Mission</source>
+        <translation>Mission</translation>
+    </message>
+    <message>
+        <source>&amp;Théâtre d&apos;opération</source>
+        <translation>&amp;Theater of operations</translation>
+    </message>
+    <message>
+        <source>&amp;Date</source>
+        <translation>&amp;Date</translation>
+    </message>
+    <message>
+        <source>&amp;Heure</source>
+        <translation>T&amp;ime</translation>
+    </message>
+    <message>
+        <source>N&amp;uméro de mission</source>
+        <translation>Mission &amp;number</translation>
+    </message>
+    <message>
+        <source>&amp;Vol client</source>
+        <translation>Client &amp;flight</translation>
+    </message>
+    <message>
+        <source>Type de mission client</source>
+        <translation>Client mission type</translation>
+    </message>
+    <message>
+        <source>Type d&apos;avion client</source>
+        <translation>Client aircraft type</translation>
+    </message>
+    <message>
+        <source>&amp;Position du joueur dans l&apos;escadron</source>
+        <translation>&amp;Player&apos;s position in the squadron</translation>
+    </message>
+    <message>
+        <source>Activité</source>
+        <translation>Activity</translation>
+    </message>
+    <message>
+        <source>Activité aérienne a&amp;mie</source>
+        <translation>Friendly &amp;air activity</translation>
+    </message>
+    <message>
+        <source>Activité aérienne e&amp;nnemie</source>
+        <translation>&amp;Enemy air activity</translation>
+    </message>
+    <message>
+        <source>Aucune</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Légère</source>
+        <translation>Light</translation>
+    </message>
+    <message>
+        <source>Normale</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Importante</source>
+        <translation>Heavy</translation>
+    </message>
+    <message>
+        <source>Aléatoire</source>
+        <translation>Random</translation>
+    </message>
+    <message>
+        <source>Défense aérienne am&amp;ie</source>
+        <translation>Friendly air defen&amp;se</translation>
+    </message>
+    <message>
+        <source>Défense aé&amp;rienne ennemie</source>
+        <translation>Enemy ai&amp;r defense</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>A&amp;juster la position de départ</source>
+        <translation>Ad&amp;just the starting position</translation>
+    </message>
+    <message>
+        <source>Ajuster les &amp;waypoints à la base</source>
+        <translation>Adjust the &amp;waypoints to the base</translation>
+    </message>
+    <message>
+        <source>Joueur</source>
+        <translation>Player</translation>
+    </message>
+</context>
+<context>
+    <name>COrvaneViewWeather</name>
+    <message>
+        <source>Météo</source>
+        <translation>Weather</translation>
+    </message>
+    <message>
+        <source>&amp;Type de temps</source>
+        <translation>Weather &amp;type</translation>
+    </message>
+    <message>
+        <source>Altitude de départ de la &amp;couche nuageuse</source>
+        <translation>&amp;Cloud layer base altitude</translation>
+    </message>
+    <message>
+        <source>E&amp;paisseur de la couche nuageuse</source>
+        <translation>Cloud layer t&amp;hickness</translation>
+    </message>
+    <message>
+        <source>&amp;Brouillard</source>
+        <translation>&amp;Fog</translation>
+    </message>
+    <message>
+        <source>Altitude de départ de la formation des trainées de co&amp;ndensation</source>
+        <translation>Co&amp;ntrail formation altitude</translation>
+    </message>
+    <message>
+        <source>&amp;Direction initiale du vent</source>
+        <translation>Initial wind &amp;direction</translation>
+    </message>
+    <message>
+        <source>&amp;Vitesse initiale du vent</source>
+        <translation>Initial wind &amp;speed</translation>
+    </message>
+    <message>
+        <source>&amp;Rafales de vent</source>
+        <translation>Wind &amp;gusts</translation>
     </message>
 </context>
 <context>
