@@ -5,6 +5,8 @@
 #include "app/leftview.h"
 #include "app/placeholderview.h"
 #include "catalog/axw1config.h"
+#include "editors/orvaneviewinfos.h"
+#include "editors/orvaneviewweather.h"
 #include "ids/bitmapids.h"
 #include "ids/commandids.h"
 #include "ids/stringids.h"
@@ -304,11 +306,9 @@ QWidget* CMainFrame::CreateView(int viewCommand) {
     QString title;
     switch (viewCommand) {
     case CommandId::ViewInfos:
-        title = tr("Informations générales");
-        break;
+        return new COrvaneViewInfos(doc_, this);
     case CommandId::ViewWeather:
-        title = tr("Informations météorologiques");
-        break;
+        return new COrvaneViewWeather(doc_, this);
     case CommandId::ViewMap:
         title = tr("Carte du théâtre d'opérations");
         break;

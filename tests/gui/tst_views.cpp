@@ -1,0 +1,440 @@
+// The general information and weather views on a real document, driven as a user would,
+// offscreen, over a small installation written into a temporary folder.
+#include "app/mainframe.h"
+#include "catalog/axw1config.h"
+#include "editors/orvanedlgwait.h"
+#include "editors/orvaneviewinfos.h"
+#include "editors/orvaneviewweather.h"
+#include "ids/commandids.h"
+#include "mission/aircraftmission.h"
+#include "mission/orvanedoc.h"
+#include "platform/qtext.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimeEdit>
+#include <QtTest>
+
+#include <functional>
+
+// Model text (Windows-1252) against the expected text.
+#define COMPARE_MODEL(actual, expected) QCOMPARE(FromModel(actual), QString::fromUtf8(expected))
+
+namespace {
+
+// The theater in upper case on purpose: it is found without regard to case.
+const char* const kMission =
+    "[MissionHeader]\r\nMissionMap=VALLEE\r\nStartDate=05/15/1968\r\nStartTime=08:30\r\n\r\n"
+    "[MissionData]\r\nPlayerMissionID=1\r\nPlayerPositionID=5\r\nMissionNumber=4321\r\n"
+    "FriendlyAirActivity=1\r\nEnemyAirActivity=0\r\nFriendlyAirDefenseActivity=3\r\n"
+    "EnemyAirDefenseActivity=9\r\nAdjustStartPosition=true\r\nAdjustBaseWaypoint=FALSE\r\n\r\n"
+    "[AircraftMission001]\r\nName=Alpha\r\nAircraftType=Faucon\r\nAlignment=FRIENDLY\r\n"
+    "MissionType=CAP\r\nSize=4\r\n\r\n"
+    "[GroundMission001]\r\nName=Colonne\r\nGroundObjectType=Char\r\nAlignment=ENEMY\r\n\r\n"
+    "[AircraftMission002]\r\nName=Bravo\r\nAircraftType=Aigle\r\nAlignment=ENEMY\r\n"
+    "MissionType=STRIKE\r\nSize=2\r\n\r\n"
+    "[Weather]\r\nWeatherType=FOGGY\r\nWeatherAlt=2000\r\nFogAmount=3\r\n";
+
+struct CountingObserver final : DocumentObserver {
+    void OnDocumentUpdate(const DocumentObserver*, int hint) override { hints.push_back(hint); }
+    std::vector<int> hints;
+};
+
+QStringList Items(const QComboBox* list) {
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i)
+        texts << list->itemText(i);
+    return texts;
+}
+
+bool WaitWindowVisible() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (qobject_cast<COrvaneDlgWait*>(w) && w->isVisible())
+            return true;
+    }
+    return false;
+}
+
+// Answers the next `count` message boxes with OK as they show, recording their texts and
+// whether the wait window was still up in front of them. It polls instead of waiting, since
+// the work that shows the boxes may run the event loop before it shows one.
+class BoxAnswerer {
+public:
+    BoxAnswerer() {
+        timer_.setInterval(10);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
+    }
+    void Expect(int count) {
+        remaining_ = count;
+        timer_.start();
+    }
+    bool Done() const { return remaining_ == 0; }
+    QStringList texts;
+    bool waitWindowSeen = false;
+
+private:
+    void Poll() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        texts << box->text();
+        waitWindowSeen = waitWindowSeen || WaitWindowVisible();
+        if (--remaining_ == 0)
+            timer_.stop();
+        box->button(QMessageBox::Ok)->click();
+    }
+    QTimer timer_;
+    int remaining_ = 0;
+};
+
+} // namespace
+
+class TestViews : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void infosShowsTheMission();
+    void infosWritesWhatTheUserChanges();
+    void unreadableDateAndTimeAreReportedOnce();
+    void choosingTheClientFlight();
+    void theaterChangeLoadsOrForgets();
+    void infosRefillsOnUpdatesFromOthers();
+    void weatherShowsAndWrites();
+    void theFrameShowsBothViewsAndFollows();
+
+private:
+    void WriteFile(const QString& relative, const QByteArray& content);
+    void Open(const char* text);
+
+    std::unique_ptr<QTemporaryDir> home_;
+    std::unique_ptr<COrvaneDoc> doc_;
+};
+
+void TestViews::WriteFile(const QString& relative, const QByteArray& content) {
+    const QString path = home_->filePath(relative);
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+// An installation with a theater that loads ("Vallee") and one whose folder is there but
+// holds nothing ("Casse").
+void TestViews::init() {
+    home_ = std::make_unique<QTemporaryDir>();
+    qputenv("CARTAVAL_HOME", home_->path().toUtf8());
+    const QByteArray install = home_->filePath(QStringLiteral("install")).toUtf8() + "/";
+    WriteFile(QStringLiteral("options.ini"), "[GeneralOptions]\r\nlanguage=Fran\xE7"
+                                             "ais\r\nAXW1InstallPath=" +
+                                                 install + "\r\n");
+    WriteFile(QStringLiteral("install/TERRAIN/Vallee/Vallee_types.INI"),
+              "[TargetType001]\r\nName=Piste\r\nTargetType=SMALL_RUNWAY\r\n");
+    WriteFile(QStringLiteral("install/TERRAIN/Vallee/Vallee.INI"),
+              "[Terrain]\r\nTerrainFullName=La Vallee\r\nTargetFile=Cibles.ini\r\n");
+    WriteFile(
+        QStringLiteral("install/TERRAIN/Vallee/Cibles.ini"),
+        "[TargetArea001]\r\nName=Base Nord\r\nPosition=100,200\r\nTarget[001].Type=Piste\r\n");
+    QVERIFY(QDir().mkpath(home_->filePath(QStringLiteral("install/TERRAIN/Casse"))));
+    ResetConfig();
+    doc_ = std::make_unique<COrvaneDoc>();
+}
+
+void TestViews::cleanup() {
+    doc_.reset();
+    ResetConfig();
+}
+
+void TestViews::Open(const char* text) {
+    doc_->ReadMissionText(text);
+    doc_->ResolvePlayerFlight();
+    doc_->SetModified(false);
+}
+
+void TestViews::infosShowsTheMission() {
+    Open(kMission);
+    COrvaneViewInfos view(*doc_);
+    QCOMPARE(Items(view.TheaterList()), (QStringList{"Casse", "Vallee"}));
+    QCOMPARE(view.TheaterList()->currentText(), QStringLiteral("Vallee"));
+    QCOMPARE(Items(view.ClientFlightList()),
+             (QStringList{"Alpha - FRIENDLY (4 x Faucon)", "Bravo - ENEMY (2 x Aigle)"}));
+    QCOMPARE(view.ClientFlightList()->currentIndex(), 0);
+    QCOMPARE(view.ClientAircraftType()->text(), QStringLiteral("Faucon"));
+    QCOMPARE(view.ClientMissionType()->text(), QStringLiteral("CAP"));
+    // Four aircraft, four positions; position 5 is none of them.
+    QCOMPARE(Items(view.PositionList()), (QStringList{"1", "2", "3", "4"}));
+    QCOMPARE(view.PositionList()->currentIndex(), -1);
+    QCOMPARE(view.DateEdit()->date(), QDate(1968, 5, 15));
+    QCOMPARE(view.TimeEdit()->time(), QTime(8, 30, 0)); // one colon: no seconds
+    QCOMPARE(view.TimeEdit()->text(), QStringLiteral("08:30:00"));
+    QVERIFY(view.FriendlyAirActivity()->isChecked());
+    QVERIFY(!view.EnemyAirActivity()->isChecked());
+    QCOMPARE(view.FriendlyAirDefense()->currentText(), QStringLiteral("Importante"));
+    QCOMPARE(view.EnemyAirDefense()->currentIndex(), -1); // 9 is no entry
+    QVERIFY(view.AdjustStartPosition()->isChecked());     // "true" in any case
+    QVERIFY(!view.AdjustBaseWaypoint()->isChecked());
+    QCOMPARE(view.MissionNumber()->text(), QStringLiteral("4321"));
+    QVERIFY(view.MissionNumber()->isReadOnly());
+    // Showing the mission changes nothing in it.
+    QVERIFY(!doc_->IsModified());
+    COMPARE_MODEL(doc_->Data.PlayerPositionID, "5");
+    COMPARE_MODEL(doc_->Data.EnemyAirDefenseActivity, "9");
+}
+
+void TestViews::infosWritesWhatTheUserChanges() {
+    Open(kMission);
+    COrvaneViewInfos view(*doc_);
+    CountingObserver others;
+    doc_->AddObserver(&others);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+
+    view.TimeEdit()->setTime(QTime(8, 5, 0));
+    COMPARE_MODEL(doc_->Header.StartTime, "8:5:0");
+    QVERIFY(doc_->IsModified());
+    // The first change is told to the others (the frame's title shows it), later ones are not.
+    QCOMPARE(others.hints, std::vector<int>{UpdateHint::Missions});
+    view.DateEdit()->setDate(QDate(1968, 6, 1));
+    COMPARE_MODEL(doc_->Header.StartDate, "6/1/1968");
+    QCOMPARE(others.hints.size(), size_t(1));
+
+    // Keyboard: End picks the last level, "Aléatoire".
+    view.FriendlyAirDefense()->setFocus();
+    QTest::keyClick(view.FriendlyAirDefense(), Qt::Key_End);
+    QCOMPARE(view.FriendlyAirDefense()->currentText(), QStringLiteral("Aléatoire"));
+    COMPARE_MODEL(doc_->Data.FriendlyAirDefenseActivity, "4");
+    view.EnemyAirDefense()->setCurrentIndex(0);
+    COMPARE_MODEL(doc_->Data.EnemyAirDefenseActivity, "0");
+    view.PositionList()->setCurrentIndex(2);
+    COMPARE_MODEL(doc_->Data.PlayerPositionID, "3");
+
+    struct Flag {
+        QCheckBox* box;
+        const std::string& field;
+        const char* on;
+        const char* off;
+    } flags[] = {{view.FriendlyAirActivity(), doc_->Data.FriendlyAirActivity, "1", "0"},
+                 {view.EnemyAirActivity(), doc_->Data.EnemyAirActivity, "1", "0"},
+                 {view.AdjustStartPosition(), doc_->Data.AdjustStartPosition, "TRUE", "FALSE"},
+                 {view.AdjustBaseWaypoint(), doc_->Data.AdjustBaseWaypoint, "TRUE", "FALSE"}};
+    for (const Flag& f : flags) {
+        const bool was = f.box->isChecked();
+        QTest::mouseClick(f.box, Qt::LeftButton, {}, QPoint(8, f.box->height() / 2));
+        COMPARE_MODEL(f.field, was ? f.off : f.on);
+        f.box->setFocus();
+        QTest::keyClick(f.box, Qt::Key_Space);
+        COMPARE_MODEL(f.field, was ? f.on : f.off);
+    }
+    doc_->RemoveObserver(&others);
+}
+
+void TestViews::unreadableDateAndTimeAreReportedOnce() {
+    struct Case {
+        const char* date;
+        const char* time;
+        int messages;
+    } cases[] = {{"13/45/1968", "25:00:00", 2},
+                 {"1968-05-15", "10:30:00", 1},
+                 {"05/15", "10", 2},
+                 {"02/29/1967", "10:61", 2},
+                 {"2/29/1968", "7:5", 0}};
+    for (const Case& c : cases) {
+        doc_->NewMission();
+        doc_->SetModified(false);
+        doc_->Header.StartDate = c.date;
+        doc_->Header.StartTime = c.time;
+        BoxAnswerer boxes;
+        if (c.messages)
+            boxes.Expect(c.messages);
+        COrvaneViewInfos view(*doc_);
+        QVERIFY2(boxes.Done(), c.date);
+        QCOMPARE(boxes.texts.size(), c.messages);
+        if (c.messages == 2) {
+            QCOMPARE(boxes.texts[0],
+                     QStringLiteral("La date de la mission est incorrecte (%1).\nLe format de la "
+                                    "date dans le fichier .msn doit être \"MM/DD/YYYY\".")
+                         .arg(c.date));
+            QCOMPARE(boxes.texts[1],
+                     QStringLiteral("L'heure de début de la mission est incorrecte (%1).\nLe "
+                                    "format de l'heure dans le fichier .msn doit être "
+                                    "\"HH:mm:ss\".")
+                         .arg(c.time));
+        }
+        // The document keeps its text until the user changes the picker.
+        COMPARE_MODEL(doc_->Header.StartDate, c.date);
+        COMPARE_MODEL(doc_->Header.StartTime, c.time);
+        QVERIFY(!doc_->IsModified());
+        // An edit of the missions elsewhere refills without asking again.
+        doc_->UpdateAllViews(nullptr, UpdateHint::Missions);
+        QCOMPARE(boxes.texts.size(), c.messages);
+        if (c.messages == 0)
+            QCOMPARE(view.DateEdit()->date(), QDate(1968, 2, 29));
+        view.DateEdit()->setDate(QDate(1970, 12, 24));
+        COMPARE_MODEL(doc_->Header.StartDate, "12/24/1970");
+    }
+}
+
+void TestViews::choosingTheClientFlight() {
+    Open(kMission);
+    COrvaneViewInfos view(*doc_);
+    CountingObserver others;
+    doc_->AddObserver(&others);
+    view.ClientFlightList()->setCurrentIndex(1);
+    CAircraftMission* bravo = doc_->AirMissions()[1];
+    QCOMPARE(doc_->PlayerFlight, bravo);
+    COMPARE_MODEL(doc_->Data.PlayerPositionID, "1");
+    COMPARE_MODEL(doc_->Header.AircraftType, "Aigle");
+    COMPARE_MODEL(doc_->Header.MissionType, "STRIKE");
+    QCOMPARE(view.ClientAircraftType()->text(), QStringLiteral("Aigle"));
+    QCOMPARE(view.ClientMissionType()->text(), QStringLiteral("STRIKE"));
+    // The position list follows the new flight's size.
+    QCOMPARE(Items(view.PositionList()), (QStringList{"1", "2"}));
+    QCOMPARE(view.PositionList()->currentIndex(), 0);
+    QVERIFY(doc_->IsModified());
+    QCOMPARE(others.hints, std::vector<int>{UpdateHint::Missions});
+
+    // A hostile size gives a bounded list.
+    bravo->Size = "2000000000";
+    doc_->UpdateAllViews(nullptr, UpdateHint::Missions);
+    QCOMPARE(view.PositionList()->count(), 100);
+    QCOMPARE(view.PositionList()->currentIndex(), 0);
+    QCOMPARE(view.ClientFlightList()->currentText(),
+             QStringLiteral("Bravo - ENEMY (2000000000 x Aigle)"));
+    doc_->RemoveObserver(&others);
+}
+
+void TestViews::theaterChangeLoadsOrForgets() {
+    Open(kMission);
+    doc_->Header.MissionMap.clear();
+    COrvaneViewInfos view(*doc_);
+    QCOMPARE(view.TheaterList()->currentIndex(), -1);
+    CountingObserver others;
+    doc_->AddObserver(&others);
+
+    view.TheaterList()->setCurrentIndex(1);
+    COMPARE_MODEL(doc_->Header.MissionMap, "Vallee");
+    COMPARE_MODEL(doc_->Theater.GetFullName(), "La Vallee");
+    QCOMPARE(doc_->Theater.GetTargetAreas().size(), size_t(1));
+    QVERIFY(doc_->IsModified());
+    QCOMPARE(others.hints, std::vector<int>{UpdateHint::General});
+    QVERIFY(!WaitWindowVisible());
+
+    // The folder is there but nothing loads: 5073, and the mission has no theater any more.
+    BoxAnswerer boxes;
+    boxes.Expect(1);
+    view.TheaterList()->setCurrentIndex(0);
+    QVERIFY(boxes.Done());
+    QCOMPARE(boxes.texts,
+             QStringList{"Le théâtre Casse n'a pas été chargé. Il semble être absent ou mal "
+                         "installé."});
+    QVERIFY(!boxes.waitWindowSeen);
+    COMPARE_MODEL(doc_->Header.MissionMap, "");
+    QVERIFY(doc_->Theater.GetTargetAreas().empty());
+    QCOMPARE(view.TheaterList()->currentIndex(), -1);
+    QCOMPARE(others.hints, (std::vector<int>{UpdateHint::General, UpdateHint::General}));
+    QVERIFY(!WaitWindowVisible());
+    doc_->RemoveObserver(&others);
+}
+
+// Changes made elsewhere show, and showing them writes nothing back.
+void TestViews::infosRefillsOnUpdatesFromOthers() {
+    Open(kMission);
+    COrvaneViewInfos view(*doc_);
+    doc_->Header.StartTime = "23:59:58";
+    doc_->Data.FriendlyAirDefenseActivity = "0";
+    doc_->RemoveMission(doc_->AirMissions()[0]);
+    doc_->SetModified(false);
+    doc_->UpdateAllViews(nullptr, UpdateHint::Missions);
+    QCOMPARE(view.TimeEdit()->time(), QTime(23, 59, 58));
+    QCOMPARE(view.FriendlyAirDefense()->currentIndex(), 0);
+    QCOMPARE(Items(view.ClientFlightList()), QStringList{"Bravo - ENEMY (2 x Aigle)"});
+    // The client flight was deleted: nothing selected, nothing shown about it.
+    QCOMPARE(view.ClientFlightList()->currentIndex(), -1);
+    QVERIFY(view.ClientAircraftType()->text().isEmpty());
+    QCOMPARE(view.PositionList()->count(), 0);
+    QVERIFY(!doc_->IsModified());
+
+    doc_->NewDocument();
+    QCOMPARE(view.ClientFlightList()->count(), 0);
+    QCOMPARE(view.DateEdit()->date(), QDate(1968, 5, 15));
+    QCOMPARE(view.TheaterList()->currentIndex(), -1);
+    QVERIFY(!doc_->IsModified());
+}
+
+void TestViews::weatherShowsAndWrites() {
+    Open(kMission);
+    COrvaneViewWeather view(*doc_);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    // An unknown type selects nothing and stays as stored.
+    QCOMPARE(view.WeatherTypeList()->currentIndex(), -1);
+    COMPARE_MODEL(doc_->Weather.WeatherType, "FOGGY");
+    QLineEdit* fog = view.EditFor(&CWeather::FogAmount);
+    QLineEdit* alt = view.EditFor(&CWeather::WeatherAlt);
+    QCOMPARE(fog->text(), QStringLiteral("3"));
+    QCOMPARE(alt->text(), QStringLiteral("2000"));
+    QVERIFY(view.EditFor(&CWeather::HighLayerAlt) == nullptr);
+    QVERIFY(!doc_->IsModified());
+
+    fog->setFocus();
+    fog->selectAll();
+    QTest::keyClick(fog, Qt::Key_Backspace);
+    COMPARE_MODEL(doc_->Weather.FogAmount, "");
+    QVERIFY(doc_->IsModified());
+    QLineEdit* gusts = view.EditFor(&CWeather::WindGustingAmount);
+    gusts->setFocus();
+    QTest::keyClicks(gusts, "12,5 km/h");
+    COMPARE_MODEL(doc_->Weather.WindGustingAmount, "12,5 km/h");
+    view.WeatherTypeList()->setCurrentIndex(2);
+    COMPARE_MODEL(doc_->Weather.WeatherType, "BROKEN");
+
+    // A type given by its beginning, in any case, selects the first type it begins.
+    struct Case {
+        const char* stored;
+        const char* shown; // nullptr: none
+    } cases[] = {{"scat", "SCATTERED"},
+                 {"Overcast", "OVERCAST"},
+                 {"R", "RANDOM"},
+                 {"", nullptr},
+                 {"CLEARS", nullptr}};
+    for (const Case& c : cases) {
+        doc_->Weather.WeatherType = c.stored;
+        doc_->UpdateAllViews(nullptr, UpdateHint::General);
+        QCOMPARE(view.WeatherTypeList()->currentText(),
+                 c.shown ? QString::fromLatin1(c.shown) : QString());
+        COMPARE_MODEL(doc_->Weather.WeatherType, c.stored);
+    }
+    doc_->NewDocument();
+    QCOMPARE(gusts->text(), QString());
+    QVERIFY(!doc_->IsModified());
+}
+
+// In the frame: the views replace each other and the frame follows their changes.
+void TestViews::theFrameShowsBothViewsAndFollows() {
+    Open(kMission);
+    doc_->Header.MissionMap.clear();
+    CMainFrame frame(*doc_);
+    auto* infos = qobject_cast<COrvaneViewInfos*>(frame.RightView());
+    QVERIFY(infos);
+    QVERIFY(!frame.Action(CommandId::ViewMap)->isEnabled());
+    infos->TheaterList()->setCurrentIndex(1);
+    QVERIFY(frame.Action(CommandId::ViewMap)->isEnabled());
+    QVERIFY(frame.windowTitle().contains(u'*'));
+
+    frame.Action(CommandId::ViewWeather)->trigger();
+    auto* weather = qobject_cast<COrvaneViewWeather*>(frame.RightView());
+    QVERIFY(weather);
+    weather->EditFor(&CWeather::ContrailAlt)->setText(QStringLiteral("9000"));
+    COMPARE_MODEL(doc_->Weather.ContrailAlt, "9000");
+    frame.Action(CommandId::ViewInfos)->trigger();
+    QVERIFY(qobject_cast<COrvaneViewInfos*>(frame.RightView()));
+}
+
+QTEST_MAIN(TestViews)
+#include "tst_views.moc"
