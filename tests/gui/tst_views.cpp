@@ -1,5 +1,6 @@
 // The general information and weather views on a real document, driven as a user would,
 // offscreen, over a small installation written into a temporary folder.
+#include "app/leftview.h"
 #include "app/mainframe.h"
 #include "catalog/axw1config.h"
 #include "editors/orvanedlgwait.h"
@@ -426,6 +427,9 @@ void TestViews::theFrameShowsBothViewsAndFollows() {
     infos->TheaterList()->setCurrentIndex(1);
     QVERIFY(frame.Action(CommandId::ViewMap)->isEnabled());
     QVERIFY(frame.windowTitle().contains(u'*'));
+    // The tree lists the new theater's target areas.
+    QCOMPARE(frame.LeftView()->findItems(QStringLiteral("Base Nord"), Qt::MatchRecursive).size(),
+             1);
 
     frame.Action(CommandId::ViewWeather)->trigger();
     auto* weather = qobject_cast<COrvaneViewWeather*>(frame.RightView());
