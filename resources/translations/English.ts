@@ -313,22 +313,6 @@
         <translation>AXW1 installation</translation>
     </message>
     <message>
-        <source>Informations générales</source>
-        <translation>General information</translation>
-    </message>
-    <message>
-        <source>Informations météorologiques</source>
-        <translation>Weather information</translation>
-    </message>
-    <message>
-        <source>Carte du théâtre d&apos;opérations</source>
-        <translation>Map of the theater of operations</translation>
-    </message>
-    <message>
-        <source>Cibles des missions aériennes</source>
-        <translation>Air mission targets</translation>
-    </message>
-    <message>
         <source>Carte du théâtre d&apos;opérations</source>
         <translation>Map of the theater of operations</translation>
     </message>
