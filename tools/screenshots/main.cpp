@@ -20,6 +20,7 @@
 #include "editors/orvanedlgwait.h"
 #include "editors/orvaneencyclopedie.h"
 #include "editors/orvanefirststartdlg.h"
+#include "ids/commandids.h"
 
 #include <QApplication>
 #include <QDir>
@@ -102,6 +103,10 @@ public:
         CMainFrame* frame = app.Frame();
         Settle(800);
         Save(*frame, "main-window", language);
+        frame->SwitchToView(CommandId::ViewWeather);
+        Settle();
+        Save(*frame, "main-window-weather", language);
+        frame->SwitchToView(CommandId::ViewInfos);
         ShootDialogs(frame, language);
     }
 
