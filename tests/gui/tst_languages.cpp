@@ -244,6 +244,9 @@ void TestLanguages::frameSwitchesToEnglishAndBack() {
     QCOMPARE(Children(frame->LeftView()->topLevelItem(0)->child(1)),
              (QStringList{QStringLiteral("Allied"), QStringLiteral("Enemy")}));
     QCOMPARE(frame->MapToolBar()->windowTitle(), QStringLiteral("Map"));
+    // A mission without a file is untitled in the interface's language.
+    QCOMPARE(frame->LeftView()->topLevelItem(0)->text(0), QStringLiteral("New Mission"));
+    QVERIFY(frame->windowTitle().startsWith(QStringLiteral("New Mission")));
     // Within each menu a letter leads to one item only.
     QVERIFY2(MnemonicClashes(menuTitles()).isEmpty(), qPrintable(menuTitles().join(u' ')));
     for (const QMenu* menu : frame->menuBar()->findChildren<QMenu*>()) {

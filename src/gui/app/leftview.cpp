@@ -7,6 +7,7 @@
 #include "mission/aircraftmission.h"
 #include "mission/groundmission.h"
 #include "mission/orvanedoc.h"
+#include "platform/documenttitle.h"
 #include "platform/qtext.h"
 #include "platform/uistrings.h"
 #include "text/bytes.h"
@@ -72,7 +73,7 @@ QTreeWidgetItem* CLeftView::NewItem(QTreeWidgetItem* parent, const QString& text
 void CLeftView::Rebuild() {
     clear();
     items_.clear();
-    auto* root = NewItem(nullptr, FromModel(doc_.Title), ItemKind::Root, nullptr);
+    auto* root = NewItem(nullptr, DocumentTitle(doc_), ItemKind::Root, nullptr);
     auto sides = [this](QTreeWidgetItem* group, QTreeWidgetItem*(&out)[2]) {
         out[0] = NewItem(group, UiString(StringId::AlliedGroup), ItemKind::Side, nullptr);
         out[1] = NewItem(group, UiString(StringId::EnemyGroup), ItemKind::Side, nullptr);

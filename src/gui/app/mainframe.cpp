@@ -11,6 +11,7 @@
 #include "ids/commandids.h"
 #include "ids/stringids.h"
 #include "mission/orvanedoc.h"
+#include "platform/documenttitle.h"
 #include "platform/messageboxprompter.h"
 #include "platform/qtext.h"
 #include "platform/uistrings.h"
@@ -211,7 +212,7 @@ void CMainFrame::ShowZoom(double zoom) {
 }
 
 void CMainFrame::UpdateTitle() {
-    setWindowTitle(FromModel(doc_.Title) + (doc_.IsModified() ? QStringLiteral("*") : QString()) +
+    setWindowTitle(DocumentTitle(doc_) + (doc_.IsModified() ? QStringLiteral("*") : QString()) +
                    QStringLiteral(" - Cartaval"));
 }
 
@@ -350,7 +351,7 @@ void CMainFrame::UpdateViewActions() {
 bool CMainFrame::MaybeSave() {
     if (!doc_.IsModified())
         return true;
-    switch (prompter_->AskYesNoCancel(StringId::SaveChanges, {doc_.Title})) {
+    switch (prompter_->AskYesNoCancel(StringId::SaveChanges, {ToModel(DocumentTitle(doc_))})) {
     case Prompter::Answer::Yes:
         return FileSave();
     case Prompter::Answer::No:
@@ -409,7 +410,7 @@ bool CMainFrame::FileSave() {
 
 // Save As is not subject to the client-flight check.
 bool CMainFrame::FileSaveAs() {
-    QString start = doc_.PathName.empty() ? FromModel(doc_.Title) + QStringLiteral(".msn")
+    QString start = doc_.PathName.empty() ? DocumentTitle(doc_) + QStringLiteral(".msn")
                                           : QString::fromStdString(doc_.PathName.string());
     QString path =
         QFileDialog::getSaveFileName(this, tr("Enregistrer sous"), start, MissionFilter());

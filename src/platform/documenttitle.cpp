@@ -1,0 +1,12 @@
+#include "platform/documenttitle.h"
+
+#include "ids/stringids.h"
+#include "mission/orvanedoc.h"
+#include "platform/qtext.h"
+#include "platform/uistrings.h"
+
+QString DocumentTitle(const COrvaneDoc& doc) {
+    if (doc.PathName.empty())
+        return UiString(StringId::UntitledMission);
+    return FromModel(doc.Title);
+}
