@@ -13,6 +13,7 @@
 #include "editors/orvaneencyclopedie.h"
 #include "editors/orvanefirststartdlg.h"
 
+#include "guitestsupport.h"
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -24,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
+
 #include <QtTest>
 
 #include <functional>
@@ -62,18 +64,6 @@ QPushButton* ButtonNamed(QWidget* dialog, const QString& text) {
     return nullptr;
 }
 
-// Runs `act` on the next modal window once it is up (to be queued before the call that opens
-// it); closes that window afterwards if `act` left it open, so a failing test cannot hang.
-void OnNextModal(std::function<void(QWidget*)> act) {
-    QTimer::singleShot(0, qApp, [act] {
-        QTRY_VERIFY(qApp->activeModalWidget() != nullptr);
-        QWidget* modal = qApp->activeModalWidget();
-        act(modal);
-        if (auto* dialog = qobject_cast<QDialog*>(modal); dialog && dialog->isVisible())
-            dialog->reject();
-    });
-}
-
 // The lines of the units dialog's group `title`, in order.
 QStringList UnitLines(QWidget* dialog, const QString& title) {
     for (QGroupBox* group : dialog->findChildren<QGroupBox*>()) {
@@ -101,13 +91,6 @@ QTreeWidgetItem* ChildByText(QTreeWidgetItem* item, const QString& text) {
             return item->child(i);
     }
     return nullptr;
-}
-
-QStringList ChildTexts(QTreeWidgetItem* item) {
-    QStringList texts;
-    for (int i = 0; i < item->childCount(); ++i)
-        texts << item->child(i)->text(0);
-    return texts;
 }
 
 QTreeWidgetItem* TopLevelByText(QTreeWidget* tree, const QString& text) {

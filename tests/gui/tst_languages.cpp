@@ -9,6 +9,7 @@
 #include "editors/orvanedlglogin.h"
 #include "editors/orvanedlgunits.h"
 #include "editors/orvanefirststartdlg.h"
+#include "guitestsupport.h"
 #include "ids/commandids.h"
 #include "ids/stringids.h"
 #include "platform/qtext.h"
@@ -90,13 +91,6 @@ QStringList DialogTexts(const QWidget& dialog) {
         texts << l->text();
     for (const QGroupBox* g : dialog.findChildren<QGroupBox*>())
         texts << g->title();
-    return texts;
-}
-
-QStringList Children(const QTreeWidgetItem* item) {
-    QStringList texts;
-    for (int i = 0; i < item->childCount(); ++i)
-        texts << item->child(i)->text(0);
     return texts;
 }
 
@@ -228,7 +222,7 @@ void TestLanguages::frameSwitchesToEnglishAndBack() {
     Start();
     CMainFrame* frame = app_->Frame();
     auto menuTitles = [frame] { return ActionTexts(frame->menuBar()->actions()); };
-    auto groups = [frame] { return Children(frame->LeftView()->topLevelItem(0)); };
+    auto groups = [frame] { return ChildTexts(frame->LeftView()->topLevelItem(0)); };
     QCOMPARE(menuTitles().first(), QStringLiteral("&Fichier"));
     QCOMPARE(groups().first(), QStringLiteral("Zones Cibles"));
 
@@ -241,7 +235,7 @@ void TestLanguages::frameSwitchesToEnglishAndBack() {
              QStringLiteral("Map of the theater of operations"));
     QCOMPARE(groups(), (QStringList{QStringLiteral("Target Areas"), QStringLiteral("Air Missions"),
                                     QStringLiteral("Ground Missions")}));
-    QCOMPARE(Children(frame->LeftView()->topLevelItem(0)->child(1)),
+    QCOMPARE(ChildTexts(frame->LeftView()->topLevelItem(0)->child(1)),
              (QStringList{QStringLiteral("Allied"), QStringLiteral("Enemy")}));
     QCOMPARE(frame->MapToolBar()->windowTitle(), QStringLiteral("Map"));
     // A mission without a file is untitled in the interface's language.

@@ -2,6 +2,7 @@
 #include "app/leftview.h"
 #include "app/mainframe.h"
 #include "catalog/axw1config.h"
+#include "guitestsupport.h"
 #include "ids/commandids.h"
 #include "mission/aircraftmission.h"
 #include "mission/groundmission.h"
@@ -24,24 +25,6 @@ const char* const kMission =
     "Waypoint[03].Command=LAND_TOUCHDOWN\r\n\r\n"
     "[AircraftMission002]\r\nName=Bandit\r\nAlignment=enemy\r\n\r\n"
     "[GroundMission001]\r\nName=Colonne\r\nGroundObjectType=Char\r\nAlignment=ENEMY\r\n";
-
-// Answers the next message box with `button` as soon as it shows, and records its text.
-void AnswerNextBox(QMessageBox::StandardButton button, QString* text = nullptr) {
-    QTimer::singleShot(0, [button, text] {
-        QTRY_VERIFY(qobject_cast<QMessageBox*>(QApplication::activeModalWidget()));
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (text)
-            *text = box->text();
-        box->button(button)->click();
-    });
-}
-
-QStringList Children(const QTreeWidgetItem* item) {
-    QStringList texts;
-    for (int i = 0; i < item->childCount(); ++i)
-        texts << item->child(i)->text(0);
-    return texts;
-}
 
 } // namespace
 
@@ -72,11 +55,11 @@ private slots:
         doc_->NewDocument();
         QTreeWidgetItem* root = frame_->LeftView()->topLevelItem(0);
         QCOMPARE(root->text(0), QStringLiteral("Nouvelle Mission"));
-        QCOMPARE(Children(root),
+        QCOMPARE(ChildTexts(root),
                  (QStringList{QStringLiteral("Zones Cibles"), QStringLiteral("Missions Aériennes"),
                               QStringLiteral("Missions Terrestres")}));
         for (int i = 0; i < 3; ++i)
-            QCOMPARE(Children(root->child(i)),
+            QCOMPARE(ChildTexts(root->child(i)),
                      (QStringList{QStringLiteral("Alliées"), QStringLiteral("Ennemies")}));
         QCOMPARE(frame_->windowTitle(), QStringLiteral("Nouvelle Mission - Cartaval"));
         // No theater: no map.
@@ -88,14 +71,14 @@ private slots:
         doc_->ReadMissionText(kMission);
         doc_->UpdateAllViews(nullptr, 0);
         QTreeWidgetItem* air = frame_->LeftView()->topLevelItem(0)->child(1);
-        QCOMPARE(Children(air->child(0)), QStringList{QStringLiteral("Alpha (1 x Faucon)")});
-        QCOMPARE(Children(air->child(0)->child(0)),
+        QCOMPARE(ChildTexts(air->child(0)), QStringList{QStringLiteral("Alpha (1 x Faucon)")});
+        QCOMPARE(ChildTexts(air->child(0)->child(0)),
                  (QStringList{QStringLiteral("WP 01 (TAKEOFF)"), QStringLiteral("WP 02 (WAYPOINT)"),
                               QStringLiteral("WP 03 (LAND_TOUCHDOWN)")}));
         // Any side but "FRIENDLY" exactly is listed as enemy.
-        QCOMPARE(Children(air->child(1)), QStringList{QStringLiteral("Bandit (1 x )")});
+        QCOMPARE(ChildTexts(air->child(1)), QStringList{QStringLiteral("Bandit (1 x )")});
         QTreeWidgetItem* ground = frame_->LeftView()->topLevelItem(0)->child(2);
-        QCOMPARE(Children(ground->child(1)), QStringList{QStringLiteral("Colonne (1 x Char)")});
+        QCOMPARE(ChildTexts(ground->child(1)), QStringList{QStringLiteral("Colonne (1 x Char)")});
         QVERIFY(frame_->Action(CommandId::ViewMap)->isEnabled());
     }
 

@@ -5,6 +5,7 @@
 #include "app/orvaneapp.h"
 #include "catalog/axw1config.h"
 #include "editors/orvanefirststartdlg.h"
+#include "guitestsupport.h"
 #include "ids/commandids.h"
 #include "mission/orvanedoc.h"
 
@@ -17,32 +18,6 @@
 namespace {
 
 const QString kDemo = QStringLiteral(CARTAVAL_DEMO_INSTALL);
-
-// Handles the next modal window of type T as soon as it shows (checked every 20 ms from the
-// event loop, for at most 10 s).
-template <class T> void OnNextModal(std::function<void(T*)> handle) {
-    auto* timer = new QTimer;
-    auto* deadline = new QElapsedTimer;
-    deadline->start();
-    QObject::connect(timer, &QTimer::timeout, [timer, deadline, handle] {
-        auto* modal = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (!modal && deadline->elapsed() < 10000)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        delete deadline;
-        if (modal)
-            handle(modal);
-    });
-    timer->start(20);
-}
-
-QStringList Children(const QTreeWidgetItem* item) {
-    QStringList texts;
-    for (int i = 0; i < item->childCount(); ++i)
-        texts << item->child(i)->text(0);
-    return texts;
-}
 
 } // namespace
 
@@ -81,9 +56,11 @@ private slots:
 
     void firstStartAsksForTheLanguage() {
         bool asked = false;
-        OnNextModal<COrvaneFirstStartDlg>([&asked](COrvaneFirstStartDlg* dialog) {
-            asked = true;
-            dialog->accept();
+        OnNextModal([&asked](QWidget* modal) {
+            if (auto* dialog = qobject_cast<COrvaneFirstStartDlg*>(modal)) {
+                asked = true;
+                dialog->accept();
+            }
         });
         Start({"cartaval"});
         QTRY_VERIFY(asked);
@@ -95,10 +72,7 @@ private slots:
     void missingInstallationIsPointedOut() {
         WriteOptions(QString());
         QString text;
-        OnNextModal<QMessageBox>([&text](QMessageBox* box) {
-            text = box->text();
-            box->button(QMessageBox::Ok)->click();
-        });
+        AnswerNextBox(QMessageBox::Ok, &text);
         Start({"cartaval"});
         QTRY_VERIFY(!text.isEmpty());
         QVERIFY(text.startsWith(QStringLiteral("Veuillez spécifier le chemin d'accès")));
@@ -118,9 +92,9 @@ private slots:
             for (int side = 0; side < 2; ++side)
                 QVERIFY2(root->child(group)->child(side)->childCount() > 0,
                          qPrintable(root->child(group)->text(0)));
-        const QStringList friendlyFlights = Children(root->child(1)->child(0));
+        const QStringList friendlyFlights = ChildTexts(root->child(1)->child(0));
         QVERIFY(friendlyFlights.first().contains(QStringLiteral(" x ")));
-        QVERIFY(Children(root->child(1)->child(0)->child(0))
+        QVERIFY(ChildTexts(root->child(1)->child(0)->child(0))
                     .first()
                     .startsWith(QStringLiteral("WP 01 (")));
     }
@@ -133,10 +107,7 @@ private slots:
         file.write("[MissionHeader]\r\nMissionMap=Nulle Part\r\n");
         file.close();
         QString text;
-        OnNextModal<QMessageBox>([&text](QMessageBox* box) {
-            text = box->text();
-            box->button(QMessageBox::Ok)->click();
-        });
+        AnswerNextBox(QMessageBox::Ok, &text);
         Start({"cartaval", path});
         QVERIFY(text.contains(QStringLiteral("utilise le terrain Nulle Part, or ce terrain")));
         QCOMPARE(app_->Frame()->windowTitle(), QStringLiteral("Nouvelle Mission - Cartaval"));

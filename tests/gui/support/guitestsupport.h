@@ -1,0 +1,20 @@
+#pragma once
+// Helpers shared by the widget tests.
+#include <QMessageBox>
+#include <QStringList>
+
+#include <functional>
+
+class QTreeWidgetItem;
+class QWidget;
+
+// The texts of an item's children, in order.
+QStringList ChildTexts(const QTreeWidgetItem* item);
+
+// Runs `act` on the next modal window as soon as it shows (polled from the event loop for at
+// most 10 s; queue it before the call that opens the window). A dialog that `act` leaves open
+// is rejected, so a failing test cannot hang.
+void OnNextModal(std::function<void(QWidget*)> act);
+
+// Answers the next message box with `button`; its text goes to `text` when given.
+void AnswerNextBox(QMessageBox::StandardButton button, QString* text = nullptr);
