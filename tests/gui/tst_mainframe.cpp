@@ -152,6 +152,20 @@ private slots:
         QCOMPARE(frame_->PaneText(4), QStringLiteral("Zoom=1.500"));
     }
 
+    // Four entries at most, newest first, kept across runs.
+    void recentFilesKeepTheFourNewest() {
+        const QString file = home_->filePath(QStringLiteral("sub/recent.txt"));
+        CRecentFileList recent(file);
+        for (const char* path : {"/m/a.msn", "/m/b.msn", "/m/c.msn", "/m/d.msn", "/m/e.msn"})
+            QCOMPARE(recent.Add(QString::fromUtf8(path)), QString());
+        QCOMPARE(recent.Add(QStringLiteral("/m/c.msn")), QString());
+        CRecentFileList reloaded(file);
+        reloaded.Load();
+        QCOMPARE(reloaded.Paths(),
+                 (QStringList{QStringLiteral("/m/c.msn"), QStringLiteral("/m/e.msn"),
+                              QStringLiteral("/m/d.msn"), QStringLiteral("/m/b.msn")}));
+    }
+
 private:
     std::unique_ptr<QTemporaryDir> home_;
     std::unique_ptr<COrvaneDoc> doc_;
