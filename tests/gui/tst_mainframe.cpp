@@ -105,6 +105,21 @@ private slots:
         QVERIFY(frame_->windowTitle().contains(u'*'));
     }
 
+    void locateShowsTheMapOnlyWithATheater() {
+        doc_->ReadMissionText(kMission);
+        doc_->UpdateAllViews(nullptr, 0);
+        CLeftView* tree = frame_->LeftView();
+        tree->setCurrentItem(tree->ItemFor(doc_->Missions[0].get()));
+        tree->LocateCurrent();
+        QCOMPARE(frame_->CurrentView(), int(CommandId::ViewMap));
+        frame_->SwitchToView(CommandId::ViewInfos);
+        doc_->Header.MissionMap.clear();
+        doc_->UpdateAllViews(nullptr, 0);
+        tree->setCurrentItem(tree->ItemFor(doc_->Missions[0].get()));
+        tree->LocateCurrent();
+        QCOMPARE(frame_->CurrentView(), int(CommandId::ViewInfos));
+    }
+
     void visibleToggles() {
         doc_->ReadMissionText(kMission);
         doc_->UpdateAllViews(nullptr, 0);

@@ -232,8 +232,11 @@ void CMainFrame::Connect() {
         mapToolBar_->setVisible(on && currentView_ == CommandId::ViewMap);
     });
     connect(Action(CommandId::ViewStatusBar), &QAction::toggled, statusBar(), &QWidget::setVisible);
-    connect(leftView_, &CLeftView::locateRequested, this,
-            [this] { SwitchToView(CommandId::ViewMap); });
+    // Locating needs the map, which needs a theater.
+    connect(leftView_, &CLeftView::locateRequested, this, [this] {
+        if (Action(CommandId::ViewMap)->isEnabled())
+            SwitchToView(CommandId::ViewMap);
+    });
     // Commands whose dialogs and views come later stay visible but inactive until then.
     for (int id : {CommandId::ExportForum1, CommandId::ExportForum2, CommandId::PostToForum,
                    CommandId::DisplayOptions, CommandId::UpdateOptions})
