@@ -30,18 +30,32 @@ constexpr const char* kUnitKeys[MeasureKind::Count] = {"Distance", "Speed", "Alt
 // Stands for a "[" inside a line while the options are read (see MaskInnerBrackets).
 constexpr char kMaskedBracket = '\x01';
 
-// A "[" inside a value (a folder such as "AXW1 [copie]") would end its section for the INI
-// reader and lose the rest of the section, the value itself cut short. Brackets that do not
-// open a line are masked while the file is read, and put back in the values read.
+// A "[" inside a value (a folder such as "AXW1 [copie]") or a category ("DEPOT [A]=0") would
+// end its section for the INI reader and lose the rest of the section, the value itself cut
+// short. While the file is read, a "[" stays a section opener only when no "=" comes before it
+// on its line and its "]" ends the line (blanks aside); any other is masked and put back in
+// the values read. Whatever precedes a header on its line (a byte-order mark from a text
+// editor, say) does not hide it.
 std::string MaskInnerBrackets(std::string text) {
-    bool lineStart = true;
-    for (char& c : text) {
-        if (c == '[' && !lineStart)
-            c = kMaskedBracket;
-        if (c == '\r' || c == '\n')
-            lineStart = true;
-        else if (c != ' ' && c != '\t')
-            lineStart = false;
+    size_t lineBegin = 0;
+    while (lineBegin < text.size()) {
+        size_t lineEnd = text.find_first_of("\r\n", lineBegin);
+        if (lineEnd == std::string::npos)
+            lineEnd = text.size();
+        bool afterEquals = false;
+        for (size_t i = lineBegin; i < lineEnd; ++i) {
+            if (text[i] == '=')
+                afterEquals = true;
+            if (text[i] != '[')
+                continue;
+            const size_t close = text.find(']', i);
+            const bool opensSection =
+                !afterEquals && close < lineEnd &&
+                text.find_first_not_of(" \t", close + 1) >= lineEnd;
+            if (!opensSection)
+                text[i] = kMaskedBracket;
+        }
+        lineBegin = lineEnd + 1;
     }
     return text;
 }
