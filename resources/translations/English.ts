@@ -873,5 +873,12 @@ Voulez-vous enregistrer les modifications ?</source>
         <translation>The mission %s has been modified.
 Do you want to save the changes?</translation>
     </message>
+    <message>
+        <source>Le fichier répète trop de fois les mêmes sections : la lecture s&apos;est arrêtée à la section [%s].
+Les sections suivantes n&apos;ont pas été lues.</source>
+        <extracomment>String 5903</extracomment>
+        <translation>The file repeats the same sections too many times: reading stopped at the section [%s].
+The following sections have not been read.</translation>
+    </message>
 </context>
 </TS>

@@ -21,7 +21,7 @@ bool OpenInto(COrvaneDoc& doc, const std::string& path, Prompter& prompter) {
         return false;
     }
     doc.NewMission();
-    doc.ReadMissionText(file.bytes);
+    ReportIncompleteRead(doc.ReadMissionText(file.bytes), prompter);
     doc.ResolvePlayerFlight();
     doc.ResolveObjectives(prompter);
     return true;

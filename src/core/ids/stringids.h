@@ -43,5 +43,6 @@ enum : int {
     CannotOpenFile = 5900,
     CannotSaveFile = 5901,
     SaveChanges = 5902,
+    RepeatedSections = 5903,
 };
 }

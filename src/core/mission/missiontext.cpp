@@ -57,10 +57,12 @@ std::string_view SectionBodyAt(std::string_view text, size_t tokenAt) {
     return text.substr(begin, end == npos ? npos : end - begin);
 }
 
-void ReadSectionAt(COrvaneDoc& doc, std::string_view name, std::string_view text, size_t at) {
-    if (at == npos)
-        return;
-    const std::string_view raw = SectionBodyAt(text, at);
+bool IsReadSection(std::string_view name) {
+    return name.substr(0, 15) == "AircraftMission" || name.substr(0, 13) == "GroundMission" ||
+           name == "MissionHeader" || name == "MissionData" || name == "Weather";
+}
+
+void ReadBody(COrvaneDoc& doc, std::string_view name, std::string_view raw) {
     const SectionBody body(raw);
     if (name.substr(0, 15) == "AircraftMission") {
         auto mission = std::make_unique<CAircraftMission>();
@@ -132,17 +134,39 @@ std::string BuildMissionText(COrvaneDoc& doc, Prompter& prompter) {
     return out;
 }
 
-void ParseMissionText(COrvaneDoc& doc, std::string_view text) {
+ParseOutcome ParseMissionText(COrvaneDoc& doc, std::string_view text) {
     const std::vector<std::string_view> names = SectionNames(text);
+    // Only the sections that are read need their header looked up.
+    std::vector<std::string_view> read;
     std::vector<std::string> tokens;
-    tokens.reserve(names.size());
-    for (std::string_view name : names)
-        tokens.push_back(HeaderToken(name));
+    for (std::string_view name : names) {
+        if (IsReadSection(name)) {
+            read.push_back(name);
+            tokens.push_back(HeaderToken(name));
+        }
+    }
     const std::vector<size_t> at = text::MultiPatternFinder(tokens).FirstOccurrences(text);
-    for (size_t i = 0; i < names.size(); ++i)
-        ReadSectionAt(doc, names[i], text, at[i]);
+    const size_t budget = 4 * text.size() + (size_t{1} << 20);
+    size_t spent = 0;
+    for (size_t i = 0; i < read.size(); ++i) {
+        if (at[i] == npos)
+            continue;
+        const std::string_view body = SectionBodyAt(text, at[i]);
+        spent += body.size();
+        if (spent > budget)
+            return {false, std::string(read[i])};
+        ReadBody(doc, read[i], body);
+    }
+    return {};
+}
+
+void ReportIncompleteRead(const ParseOutcome& outcome, Prompter& prompter) {
+    if (!outcome.complete)
+        prompter.Message(StringId::RepeatedSections, {outcome.stoppedAt});
 }
 
 void ReadSection(COrvaneDoc& doc, std::string_view name, std::string_view text) {
-    ReadSectionAt(doc, name, text, text.find(HeaderToken(name)));
+    const size_t at = text.find(HeaderToken(name));
+    if (at != npos && IsReadSection(name))
+        ReadBody(doc, name, SectionBodyAt(text, at));
 }

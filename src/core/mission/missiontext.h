@@ -13,9 +13,26 @@ class Prompter;
 // (string 5069), written as 0 and dropped.
 std::string BuildMissionText(COrvaneDoc& document, Prompter& prompter);
 
+// What became of a read: `complete` is false when reading stopped early, before the section
+// `stoppedAt`, because the text repeats sections so often that reading them all would take
+// far more memory and time than the text is worth.
+struct ParseOutcome {
+    bool complete = true;
+    std::string stoppedAt;
+};
+
 // Reads every section of `text` into the document, whose missions must have been deleted
 // first. Section headers are looked up once for all sections.
-void ParseMissionText(COrvaneDoc& document, std::string_view text);
+//
+// A section whose name appears twice is read twice from the body of the first (a copied
+// mission is thus read twice), so each header of a text can cost the reading of another
+// part of it. In a text the editor writes, every byte belongs to one body only; reading stops
+// once the bodies read come to four times the text plus 1 MiB, so that a small file made of
+// one large section and thousands of copies of its header cannot exhaust memory.
+ParseOutcome ParseMissionText(COrvaneDoc& document, std::string_view text);
+
+// Tells the user when a read stopped early (string 5903); says nothing otherwise.
+void ReportIncompleteRead(const ParseOutcome& outcome, Prompter& prompter);
 
 // Reads the section called `name` (found by the first occurrence of "[name]" in `text`).
 void ReadSection(COrvaneDoc& document, std::string_view name, std::string_view text);

@@ -99,10 +99,11 @@ void COrvaneDoc::RemoveMission(const CMission* mission) {
     Missions.erase(it);
 }
 
-void COrvaneDoc::ReadMissionText(std::string_view text) {
+ParseOutcome COrvaneDoc::ReadMissionText(std::string_view text) {
     DeleteAllMissions();
-    ParseMissionText(*this, text);
+    return ParseMissionText(*this, text);
 }
+
 
 namespace {
 // Whether `name` is one of the "\r\n"-separated names, compared without regard to case.
@@ -122,7 +123,7 @@ bool InList(std::string_view list, std::string_view name) {
 
 bool COrvaneDoc::OpenMissionText(std::string_view text, CAXW1Config& config, Prompter& prompter) {
     SetGroundCatalog(&config.GetGroundObjects());
-    ReadMissionText(text);
+    ReportIncompleteRead(ReadMissionText(text), prompter);
     if (!InList(config.GetTheaterList(), Header.MissionMap)) {
         prompter.Message(StringId::TheaterNotInstalled, {Header.MissionMap});
         NewMission();

@@ -7,6 +7,7 @@
 #include "mission/groundobjectlookup.h"
 #include "mission/missiondata.h"
 #include "mission/missionheader.h"
+#include "mission/missiontext.h"
 #include "mission/weather.h"
 
 #include <filesystem>
@@ -91,8 +92,10 @@ public:
     void RemoveMission(const CMission* mission);
 
     // The reading part of "open": deletes the missions, forgets the client flight and reads
-    // `text`. The fixed records keep whatever the text does not set.
-    void ReadMissionText(std::string_view text);
+    // `text`. The fixed records keep whatever the text does not set. A text whose repeated
+    // sections would cost too much to read is read up to that point (see ParseMissionText);
+    // OpenMissionText reports it (string 5903).
+    ParseOutcome ReadMissionText(std::string_view text);
     // Opening a file: reads `text` with the ground objects of `config` as catalog (`config`
     // must outlive the document), then checks its theater against the installation of
     // `config`. An installed theater (names compared without regard to case) is loaded, and the

@@ -73,6 +73,9 @@ constexpr Entry kEntries[] = {
      "été modifié."},
     {StringId::SaveChanges,
      "La mission %s a été modifiée.\nVoulez-vous enregistrer les modifications ?"},
+    {StringId::RepeatedSections,
+     "Le fichier répète trop de fois les mêmes sections : la lecture s'est arrêtée à la section "
+     "[%s].\nLes sections suivantes n'ont pas été lues."},
 };
 
 const std::unordered_map<int, std::string>& Table() {

@@ -87,6 +87,47 @@ TEST(MissionText, SectionTokenIsFoundAtItsFirstOccurrence) {
     EXPECT_EQ(doc.Missions[1]->Name, "see [Weather]"); // both read the first body
 }
 
+// Copies of a header all read the first body, so a small text made of one long mission and
+// many copies of its header would cost far more than it holds: reading stops before that.
+TEST(MissionText, RepeatedSectionsStopReadingBeforeTheyCostTooMuch) {
+    std::string flight = Crlf({"[AircraftMission001]", "Name=Long"});
+    for (int i = 1; i <= 400; ++i) {
+        const std::string wp = "Waypoint[" + std::string(i < 10 ? "0" : "") + std::to_string(i) + "].";
+        flight += Crlf({wp + "Position=1000.000000,2000.000000,3000.000000",
+                        wp + "Speed=250", wp + "Size=1", wp + "Command=NONE", wp + "Objective=FALSE"});
+    }
+    const std::string copy = "\r\n[AircraftMission001]\r\n";
+    const std::string weather = Crlf({"", "[Weather]", "FogAmount=4"});
+    struct Case {
+        int copies;
+        bool complete;
+    } cases[] = {{3, true}, {1000, false}};
+    for (const Case& c : cases) {
+        std::string text = flight;
+        for (int i = 0; i < c.copies; ++i)
+            text += copy;
+        text += weather;
+        COrvaneDoc doc;
+        const ParseOutcome outcome = doc.ReadMissionText(text);
+        EXPECT_EQ(outcome.complete, c.complete) << c.copies;
+        if (c.complete) {
+            EXPECT_EQ(doc.Missions.size(), 4u);
+            EXPECT_EQ(doc.Weather.FogAmount, "4");
+            continue;
+        }
+        EXPECT_EQ(outcome.stoppedAt, "AircraftMission001");
+        // Four times the text plus 1 MiB of bodies: some tens of copies, never all of them.
+        EXPECT_GT(doc.Missions.size(), 10u);
+        EXPECT_LT(doc.Missions.size(), 200u);
+        EXPECT_EQ(doc.Missions[0]->Waypoints.size(), 400u);
+        EXPECT_EQ(doc.Weather.FogAmount, "");
+        RecordingPrompter p;
+        ReportIncompleteRead(outcome, p);
+        ASSERT_EQ(p.shown.size(), 1u);
+        EXPECT_EQ(p.shown[0].text.substr(0, 30), "Le fichier r\xE9p\xE8te trop de fois");
+    }
+}
+
 TEST(MissionText, WrittenFilesAreStable) {
     COrvaneDoc doc;
     doc.ReadMissionText(Crlf({"[MissionHeader]",
