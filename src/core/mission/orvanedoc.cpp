@@ -187,11 +187,13 @@ void COrvaneDoc::RemoveObserver(DocumentObserver* observer) {
 }
 
 void COrvaneDoc::UpdateAllViews(const DocumentObserver* sender, int hint) {
-    // A copy: a view may unregister another one while it updates.
+    // A copy: a view may register or unregister views while it updates. A view removed
+    // during the walk (the frame replacing the right-hand view, say) is not called any more.
     const std::vector<DocumentObserver*> observers = observers_;
     for (DocumentObserver* o : observers) {
-        if (o != sender)
-            o->OnDocumentUpdate(sender, hint);
+        if (o == sender || std::find(observers_.begin(), observers_.end(), o) == observers_.end())
+            continue;
+        o->OnDocumentUpdate(sender, hint);
     }
 }
 

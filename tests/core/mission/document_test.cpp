@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 std::string ThreeFlights(const char* playerMissionId) {
     return Crlf({"[MissionData]", std::string("PlayerMissionID=") + playerMissionId, "",
@@ -103,4 +105,31 @@ TEST(Document, NewMissionResetsEverythingButKeepsNothingOld) {
     EXPECT_EQ(doc.Header.MissionMap, "");
     EXPECT_EQ(doc.Data.PlayerMissionID, "");
     EXPECT_EQ(doc.Title, "Nouvelle Mission");
+}
+
+// Views are told in the order they registered, the sender excepted; a view that an earlier
+// one removes while it updates (the frame replacing the right-hand view) is not called.
+TEST(Document, ViewsRemovedDuringAnUpdateAreNotToldAnyMore) {
+    struct View : DocumentObserver {
+        std::vector<int> hints;
+        std::function<void()> onUpdate;
+        void OnDocumentUpdate(const DocumentObserver*, int hint) override {
+            hints.push_back(hint);
+            if (onUpdate)
+                onUpdate();
+        }
+    };
+    COrvaneDoc doc;
+    View frame, tree, replaced;
+    for (View* v : {&frame, &tree, &replaced})
+        doc.AddObserver(v);
+    frame.onUpdate = [&] { doc.RemoveObserver(&replaced); };
+    doc.UpdateAllViews(&tree, UpdateHint::General);
+    EXPECT_EQ(frame.hints, std::vector<int>{UpdateHint::General});
+    EXPECT_TRUE(tree.hints.empty());
+    EXPECT_TRUE(replaced.hints.empty());
+    frame.onUpdate = nullptr;
+    doc.UpdateAllViews(nullptr, UpdateHint::Missions);
+    EXPECT_EQ(tree.hints, std::vector<int>{UpdateHint::Missions});
+    EXPECT_TRUE(replaced.hints.empty());
 }
