@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <locale>
+
 #include <climits>
 #include <clocale>
 
@@ -52,10 +54,23 @@ TEST(Format, MatchesPrintf) {
 }
 
 // The GUI runs with the user's locale; files must still use a point.
+// A French desktop writes "1,5": neither the C locale of the process nor the global C++
+// locale may reach the file's numbers. The C++ locale is replaced by one with a decimal
+// comma, which needs nothing installed; the C locale is changed only where a French locale
+// is installed (it is not on a bare machine).
 TEST(Format, IgnoresTheProcessLocale) {
+    struct DecimalComma : std::numpunct<char> {
+        char do_decimal_point() const override { return ','; }
+        char do_thousands_sep() const override { return ' '; }
+        std::string do_grouping() const override { return "\3"; }
+    };
+    const std::locale previous =
+        std::locale::global(std::locale(std::locale::classic(), new DecimalComma));
     const char* set = std::setlocale(LC_ALL, "fr_FR.UTF-8");
-    EXPECT_EQ(text::FormatFixed6(1.5), "1.500000");
+    EXPECT_EQ(text::FormatFixed6(1234.5), "1234.500000");
+    EXPECT_EQ(text::FormatInt(12345), "12345");
     EXPECT_DOUBLE_EQ(text::AtoF("1.5"), 1.5);
     if (set)
         std::setlocale(LC_ALL, "C");
+    std::locale::global(previous);
 }
