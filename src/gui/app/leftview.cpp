@@ -238,33 +238,54 @@ void CLeftView::ToggleCurrentVisible() {
     doc_.UpdateAllViews(this, UpdateHint::Missions);
 }
 
-void CLeftView::contextMenuEvent(QContextMenuEvent* event) {
-    QTreeWidgetItem* item = event->reason() == QContextMenuEvent::Mouse
-                                ? itemAt(viewport()->mapFrom(this, event->pos()))
-                                : currentItem();
+// The menu of a mission, or of a target area or target; none for the other items.
+std::unique_ptr<QMenu> CLeftView::ContextMenuFor(const QTreeWidgetItem* item) {
     if (!item || !item->parent() || !item->parent()->parent())
-        return;
-    setCurrentItem(item);
-    QMenu menu(this);
+        return nullptr;
+    auto menu = std::make_unique<QMenu>(this);
+    auto add = [&menu](const QString& text, int id) {
+        QAction* action = menu->addAction(text);
+        action->setData(id);
+        return action;
+    };
     const ItemKind kind = KindOf(item);
     if (kind == ItemKind::Mission) {
-        menu.addAction(tr("Editer"), this, &CLeftView::EditCurrent)->setEnabled(bool(editMission));
-        menu.addAction(tr("Localiser"), this, &CLeftView::LocateCurrent);
-        menu.addAction(tr("Supprimer"), this, &CLeftView::DeleteCurrent);
-        QAction* visible = menu.addAction(tr("Visible"), this, &CLeftView::ToggleCurrentVisible);
+        QAction* edit = add(tr("Editer"), CommandId::TreeEdit);
+        edit->setEnabled(bool(editMission));
+        connect(edit, &QAction::triggered, this, &CLeftView::EditCurrent);
+        connect(add(tr("Localiser"), CommandId::TreeLocate), &QAction::triggered, this,
+                &CLeftView::LocateCurrent);
+        connect(add(tr("Supprimer"), CommandId::TreeDelete), &QAction::triggered, this,
+                &CLeftView::DeleteCurrent);
+        QAction* visible = add(tr("Visible"), CommandId::TreeVisible);
         visible->setCheckable(true);
         visible->setChecked(ObjectOf<CMission>(item)->Visible == 1);
+        connect(visible, &QAction::triggered, this, &CLeftView::ToggleCurrentVisible);
     } else if (kind == ItemKind::Area || kind == ItemKind::Target) {
         // "Informations" has no action attached.
-        menu.addAction(tr("Informations"))->setEnabled(false);
-        menu.addAction(tr("Localiser"), this, &CLeftView::LocateCurrent);
+        add(tr("Informations"), CommandId::TreeTargetInfo)->setEnabled(false);
+        connect(add(tr("Localiser"), CommandId::TreeTargetLocate), &QAction::triggered, this,
+                &CLeftView::LocateCurrent);
     } else {
-        return;
+        return nullptr;
     }
-    const QPoint at = event->reason() == QContextMenuEvent::Mouse
-                          ? event->globalPos()
-                          : viewport()->mapToGlobal(visualItemRect(item).bottomLeft());
-    menu.exec(at);
+    return menu;
+}
+
+// A right click selects the item under the mouse, whatever it is, before any menu shows. The
+// event comes from the viewport: its position is in viewport coordinates already.
+void CLeftView::contextMenuEvent(QContextMenuEvent* event) {
+    const bool mouse = event->reason() == QContextMenuEvent::Mouse;
+    QTreeWidgetItem* item = mouse ? itemAt(event->pos()) : currentItem();
+    if (!item)
+        return;
+    setCurrentItem(item);
+    const std::unique_ptr<QMenu> menu = ContextMenuFor(item);
+    if (!menu)
+        return;
+    const QPoint at =
+        mouse ? event->globalPos() : viewport()->mapToGlobal(visualItemRect(item).bottomLeft());
+    menu->exec(at);
 }
 
 // Keyboard paths: Enter edits, Delete deletes a mission.

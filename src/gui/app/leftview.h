@@ -10,6 +10,7 @@
 #include <QTreeWidget>
 
 #include <functional>
+#include <memory>
 
 class CMission;
 class CTargetArea;
@@ -17,6 +18,7 @@ class CTarget;
 class CWaypoint;
 class COrvaneDoc;
 class Prompter;
+class QMenu;
 
 class CLeftView : public QTreeWidget, public DocumentObserver {
     Q_OBJECT
@@ -43,6 +45,12 @@ public:
     void LocateCurrent();
     void DeleteCurrent();
     void ToggleCurrentVisible();
+
+    // The pop-up menu of `item`, or null when the item has none (root, groups, sides,
+    // waypoints). Each action carries its command id as data; the actions work on the current
+    // item, so the caller selects `item` first. The menu is a child of the view and must be
+    // destroyed before it.
+    std::unique_ptr<QMenu> ContextMenuFor(const QTreeWidgetItem* item);
 
     // Opens the editing dialog of a mission or waypoint item; returns whether it was
     // accepted. Set by the frame as the dialogs exist.

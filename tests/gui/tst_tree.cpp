@@ -1,0 +1,200 @@
+// The mission tree on its own over a real document and a small installation, offscreen: what a
+// right click selects and which pop-up menu each kind of item gets.
+#include "app/leftview.h"
+#include "catalog/axw1config.h"
+#include "catalog/targetarea.h"
+#include "ids/commandids.h"
+#include "mission/mission.h"
+#include "mission/orvanedoc.h"
+#include "platform/messageboxprompter.h"
+
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const char* const kMission =
+    "[MissionHeader]\r\nMissionMap=Vallee\r\n\r\n[MissionData]\r\nPlayerMissionID=1\r\n\r\n"
+    "[AircraftMission001]\r\nName=Alpha\r\nAircraftType=Faucon\r\nAlignment=FRIENDLY\r\n"
+    "Waypoint[01].Command=TAKEOFF\r\nWaypoint[02].Command=WAYPOINT\r\n\r\n"
+    "[GroundMission001]\r\nName=Colonne\r\nGroundObjectType=Char\r\nAlignment=ENEMY\r\n";
+
+struct MenuSeen {
+    bool shown = false;
+    QStringList texts;
+};
+
+// Sends a right click at `at` (viewport coordinates) as the viewport passes it on, and closes
+// the menu it opens, if any, noting its texts.
+MenuSeen RightClick(CLeftView& tree, QPoint at) {
+    MenuSeen seen;
+    QTimer closer;
+    closer.setInterval(10);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            seen.shown = true;
+            for (const QAction* a : menu->actions())
+                seen.texts << a->text();
+            menu->close();
+        }
+    });
+    closer.start();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, tree.viewport()->mapToGlobal(at));
+    QApplication::sendEvent(tree.viewport(), &event);
+    return seen;
+}
+
+QList<int> Ids(const QMenu& menu) {
+    QList<int> ids;
+    for (const QAction* a : menu.actions())
+        ids << a->data().toInt();
+    return ids;
+}
+
+QStringList Texts(const QMenu& menu) {
+    QStringList texts;
+    for (const QAction* a : menu.actions())
+        texts << a->text();
+    return texts;
+}
+
+} // namespace
+
+class TestTree : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void rightClickSelectsTheItemUnderTheMouse();
+    void missionMenuCarriesIdsAndFollowsVisibility();
+    void targetMenuAndItemsWithoutMenu();
+
+private:
+    std::unique_ptr<QTemporaryDir> home_;
+    std::unique_ptr<COrvaneDoc> doc_;
+    std::unique_ptr<MessageBoxPrompter> prompter_;
+    std::unique_ptr<CLeftView> tree_;
+};
+
+// An installation with one theater, "Vallee", holding one target area with one target.
+void TestTree::init() {
+    home_ = std::make_unique<QTemporaryDir>();
+    qputenv("CARTAVAL_HOME", home_->path().toUtf8());
+    const auto write = [this](const QString& relative, const QByteArray& content) {
+        const QString path = home_->filePath(relative);
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    };
+    const QByteArray install = home_->filePath(QStringLiteral("install")).toUtf8() + "/";
+    write(QStringLiteral("options.ini"), "[GeneralOptions]\r\nlanguage=Fran\xE7"
+                                         "ais\r\nAXW1InstallPath=" +
+                                             install + "\r\n");
+    write(QStringLiteral("install/TERRAIN/Vallee/Vallee_types.INI"),
+          "[TargetType001]\r\nName=Piste\r\nTargetType=SMALL_RUNWAY\r\n");
+    write(QStringLiteral("install/TERRAIN/Vallee/Vallee.INI"),
+          "[Terrain]\r\nTerrainFullName=La Vallee\r\nTargetFile=Cibles.ini\r\n");
+    write(QStringLiteral("install/TERRAIN/Vallee/Cibles.ini"),
+          "[TargetArea001]\r\nName=Base Nord\r\nPosition=100,200\r\nAlignment=FRIENDLY\r\n"
+          "Target[001].Type=Piste\r\n");
+    ResetConfig();
+    doc_ = std::make_unique<COrvaneDoc>();
+    prompter_ = std::make_unique<MessageBoxPrompter>(nullptr);
+    doc_->ReadMissionText(kMission);
+    QVERIFY(doc_->ChangeTheater("Vallee", GetConfig(), *prompter_));
+    tree_ = std::make_unique<CLeftView>(*doc_, *prompter_);
+    tree_->expandAll();
+    tree_->resize(400, 600);
+    tree_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(tree_.get()));
+}
+
+void TestTree::cleanup() {
+    tree_.reset();
+    prompter_.reset();
+    doc_.reset();
+    ResetConfig();
+}
+
+// The click lands on the item's first pixel row: any shift of the position picks its
+// neighbour. Every item is selected, with or without a menu.
+void TestTree::rightClickSelectsTheItemUnderTheMouse() {
+    QTreeWidgetItem* root = tree_->topLevelItem(0);
+    QTreeWidgetItem* targets = root->child(0);
+    QTreeWidgetItem* airFriendly = root->child(1)->child(0);
+    QTreeWidgetItem* alpha = tree_->ItemFor(doc_->Missions[0].get());
+    QTreeWidgetItem* waypoint = alpha->child(1);
+    QTreeWidgetItem* area = tree_->ItemFor(doc_->Theater.GetTargetAreas()[0].get());
+    QTreeWidgetItem* last = tree_->ItemFor(doc_->Missions[1].get());
+    QVERIFY(alpha && area && last);
+    const QStringList missionMenu{"Editer", "Localiser", "Supprimer", "Visible"};
+    struct Case {
+        QTreeWidgetItem* item;
+        QStringList menu; // empty: no menu
+    } cases[] = {{root, {}},        {targets, {}},        {area, {"Informations", "Localiser"}},
+                 {airFriendly, {}}, {alpha, missionMenu}, {waypoint, {}}};
+    for (const Case& c : cases) {
+        tree_->setCurrentItem(last);
+        const QRect rect = tree_->visualItemRect(c.item);
+        const MenuSeen seen = RightClick(*tree_, QPoint(rect.left() + 4, rect.top()));
+        QCOMPARE(tree_->currentItem()->text(0), c.item->text(0));
+        QCOMPARE(seen.shown, !c.menu.isEmpty());
+        QCOMPARE(seen.texts, c.menu);
+    }
+}
+
+void TestTree::missionMenuCarriesIdsAndFollowsVisibility() {
+    CMission* alpha = doc_->Missions[0].get();
+    QTreeWidgetItem* item = tree_->ItemFor(alpha);
+    tree_->setCurrentItem(item);
+    std::unique_ptr<QMenu> menu = tree_->ContextMenuFor(item);
+    QVERIFY(menu);
+    QCOMPARE(Texts(*menu), (QStringList{"Editer", "Localiser", "Supprimer", "Visible"}));
+    QCOMPARE(Ids(*menu), (QList<int>{CommandId::TreeEdit, CommandId::TreeLocate,
+                                     CommandId::TreeDelete, CommandId::TreeVisible}));
+    // The check mark shows the flag; the action toggles it, twice back to visible.
+    for (int expected : {0, 1}) {
+        QAction* visible = menu->actions().at(3);
+        QVERIFY(visible->isCheckable());
+        QCOMPARE(visible->isChecked(), alpha->Visible == 1);
+        visible->trigger();
+        QCOMPARE(alpha->Visible, expected);
+        menu = tree_->ContextMenuFor(tree_->currentItem());
+    }
+    QVERIFY(menu->actions().at(3)->isChecked());
+    alpha->Visible = 0;
+    QVERIFY(!tree_->ContextMenuFor(tree_->currentItem())->actions().at(3)->isChecked());
+}
+
+void TestTree::targetMenuAndItemsWithoutMenu() {
+    const CTargetArea* area = doc_->Theater.GetTargetAreas()[0].get();
+    QTreeWidgetItem* areaItem = tree_->ItemFor(area);
+    QTreeWidgetItem* targetItem = tree_->ItemFor(area->targets[0].get());
+    QVERIFY(areaItem && targetItem);
+    std::vector<const void*> located;
+    connect(tree_.get(), &CLeftView::locateRequested, this,
+            [&located](CLeftView::ItemKind, const void* object) { located.push_back(object); });
+    const std::pair<QTreeWidgetItem*, const void*> items[] = {{areaItem, area},
+                                                              {targetItem, area->targets[0].get()}};
+    for (const auto& [item, object] : items) {
+        tree_->setCurrentItem(item);
+        std::unique_ptr<QMenu> menu = tree_->ContextMenuFor(item);
+        QVERIFY(menu);
+        QCOMPARE(Texts(*menu), (QStringList{"Informations", "Localiser"}));
+        QCOMPARE(Ids(*menu), (QList<int>{CommandId::TreeTargetInfo, CommandId::TreeTargetLocate}));
+        menu->actions().at(1)->trigger();
+        QCOMPARE(located.back(), object);
+    }
+
+    QTreeWidgetItem* root = tree_->topLevelItem(0);
+    QTreeWidgetItem* alpha = tree_->ItemFor(doc_->Missions[0].get());
+    for (QTreeWidgetItem* item : {root, root->child(1), root->child(2)->child(1), alpha->child(0)})
+        QVERIFY2(!tree_->ContextMenuFor(item), qPrintable(item->text(0)));
+}
+
+QTEST_MAIN(TestTree)
+#include "tst_tree.moc"
