@@ -84,6 +84,23 @@ TEST(AirMission, AGapInWaypointNumbersEndsTheList) {
     EXPECT_EQ(m.Waypoints[1]->Speed, ""); // not taken from another waypoint
 }
 
+// Waypoint tags and keys are matched without regard to case; numbers go on past 99 with
+// three digits, as they are written.
+TEST(AirMission, WaypointTagsIgnoreCaseAndGoPastNinetyNine) {
+    std::string body = Crlf({"waypoint[01].position=1,2,3", "WAYPOINT[01].SPEED=300"});
+    for (int n = 2; n <= 100; ++n) {
+        const std::string number = (n < 10 ? "0" : "") + std::to_string(n);
+        body += Crlf({"Waypoint[" + number + "].Speed=" + std::to_string(n)});
+    }
+    const CAircraftMission m = ReadFlight(body);
+    ASSERT_EQ(m.Waypoints.size(), 100u);
+    EXPECT_EQ(m.Waypoints[0]->Position, (Point3{1, 2, 3}));
+    EXPECT_EQ(m.Waypoints[0]->Speed, "300");
+    EXPECT_EQ(m.Waypoints[99]->Speed, "100");
+    const std::string out = m.SectionText(1);
+    EXPECT_NE(out.find("\r\nWaypoint[100].Speed=100\r\n"), std::string::npos);
+}
+
 TEST(AirMission, WaypointIconsFollowSideAndCommand) {
     struct Case {
         const char* alignment;

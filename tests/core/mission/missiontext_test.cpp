@@ -61,7 +61,9 @@ TEST(MissionText, MissionsKeepFileOrderAndAreRenumbered) {
 TEST(MissionText, TextsWithoutSectionsLeaveTheMissionEmpty) {
     for (const std::string& text :
          {std::string("no sections at all\r\nName=x\r\n"),
-          std::string("[MissionHeader]\nMissionMap=Normandie\n"), std::string("[MissionHeader]")}) {
+          std::string("[MissionHeader]\nMissionMap=Normandie\n"), std::string("[MissionHeader]"),
+          Crlf({"[aircraftmission001]", "Name=x", "", "[GROUNDMISSION001]", "Name=y", "",
+                "[missionheader]", "MissionMap=Normandie"})}) {
         COrvaneDoc doc;
         doc.ReadMissionText(text);
         EXPECT_EQ(doc.Header.MissionMap, "") << text;
@@ -92,9 +94,10 @@ TEST(MissionText, SectionTokenIsFoundAtItsFirstOccurrence) {
 TEST(MissionText, RepeatedSectionsStopReadingBeforeTheyCostTooMuch) {
     std::string flight = Crlf({"[AircraftMission001]", "Name=Long"});
     for (int i = 1; i <= 400; ++i) {
-        const std::string wp = "Waypoint[" + std::string(i < 10 ? "0" : "") + std::to_string(i) + "].";
-        flight += Crlf({wp + "Position=1000.000000,2000.000000,3000.000000",
-                        wp + "Speed=250", wp + "Size=1", wp + "Command=NONE", wp + "Objective=FALSE"});
+        const std::string wp =
+            "Waypoint[" + std::string(i < 10 ? "0" : "") + std::to_string(i) + "].";
+        flight += Crlf({wp + "Position=1000.000000,2000.000000,3000.000000", wp + "Speed=250",
+                        wp + "Size=1", wp + "Command=NONE", wp + "Objective=FALSE"});
     }
     const std::string copy = "\r\n[AircraftMission001]\r\n";
     const std::string weather = Crlf({"", "[Weather]", "FogAmount=4"});

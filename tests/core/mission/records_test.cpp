@@ -1,3 +1,4 @@
+#include "mission/groundmission.h"
 #include "mission/missiontext.h"
 #include "mission/orvanedoc.h"
 #include "msntext.h"
@@ -96,4 +97,28 @@ TEST(Records, ValuesEndAtTheNextCarriageReturn) {
     doc.ReadMissionText("[MissionData]\r\nMissionNumber=77\nx\r\nPlayerPositionID=2");
     EXPECT_EQ(doc.Data.MissionNumber, "77\nx");
     EXPECT_EQ(doc.Data.PlayerPositionID, "");
+}
+
+// Where a key may start: after a bare LF in [Weather] and for the four ground-mission keys,
+// only after CR LF elsewhere; a body ends before the first LF followed by "[".
+TEST(Records, KeyLineStartsAndSectionEndsFollowEachSection) {
+    COrvaneDoc doc;
+    doc.ReadMissionText("[Weather]\r\nFogAmount=1\nContrailAlt=5\r\n\r\n"
+                        "[MissionData]\r\nMissionNumber=7\nPlayerPositionID=5\r\n\r\n"
+                        "[GroundMission001]\r\nName=Convoi\nGroundObjectType=Camion\r\n"
+                        "Size=2\nNavalObject=TRUE\r\nStaticMission=x\n[y]\r\nCarrier=TRUE\r\n");
+    EXPECT_EQ(doc.Weather.FogAmount, "1\nContrailAlt=5");
+    EXPECT_EQ(doc.Weather.ContrailAlt, "5");
+    EXPECT_EQ(doc.Data.MissionNumber, "7\nPlayerPositionID=5");
+    EXPECT_EQ(doc.Data.PlayerPositionID, "");
+    ASSERT_EQ(doc.GroundMissions().size(), 1u);
+    const CGroundMission& g = *doc.GroundMissions()[0];
+    EXPECT_EQ(g.Name, "Convoi\nGroundObjectType=Camion");
+    EXPECT_EQ(g.UnitType, "Camion");
+    EXPECT_EQ(g.Size, "2\nNavalObject=TRUE");
+    EXPECT_EQ(g.NavalObject, 1);
+    // The body ends at "\n[y]": the last value has no CR behind it and is not read, and the
+    // key after it belongs to no section.
+    EXPECT_EQ(g.StaticMission, CGroundMission().StaticMission);
+    EXPECT_EQ(g.Carrier, 0);
 }
