@@ -1,13 +1,24 @@
 #include "text/multipatternfinder.h"
 
 #include <deque>
+#include <unordered_map>
 
 namespace text {
 
 MultiPatternFinder::MultiPatternFinder(const std::vector<std::string>& patterns)
     : nodes_(1), duplicateOf_(patterns.size()), patternCount_(patterns.size()) {
-    for (size_t i = 0; i < patterns.size(); ++i)
-        AddPattern(patterns[i], static_cast<int>(i));
+    std::unordered_map<std::string_view, int> longIndex;
+    for (size_t i = 0; i < patterns.size(); ++i) {
+        const int index = static_cast<int>(i);
+        if (patterns[i].size() <= kLongPattern) {
+            AddPattern(patterns[i], index);
+            continue;
+        }
+        const auto [it, added] = longIndex.emplace(patterns[i], index);
+        duplicateOf_[i] = it->second;
+        if (added)
+            longPatterns_.emplace_back(index, patterns[i]);
+    }
     BuildLinks();
 }
 
@@ -65,11 +76,14 @@ void MultiPatternFinder::BuildLinks() {
 
 std::vector<size_t> MultiPatternFinder::FirstOccurrences(std::string_view text) const {
     std::vector<size_t> found(patternCount_, std::string_view::npos);
+    for (const auto& [index, pattern] : longPatterns_)
+        found[index] = text.find(pattern);
     size_t remaining = 0;
     for (size_t i = 0; i < patternCount_; ++i) {
         if (duplicateOf_[i] == static_cast<int>(i))
             ++remaining;
     }
+    remaining -= longPatterns_.size();
     // Patterns ending at the root are empty: found before the first byte.
     if (nodes_[0].output >= 0) {
         found[nodes_[0].output] = 0;

@@ -20,6 +20,17 @@ TEST(MultiPatternFinder, GivesTheFirstOccurrenceOfEachPattern) {
     EXPECT_EQ(text::MultiPatternFinder(patterns).FirstOccurrences(text), Naive(patterns, text));
 }
 
+// Patterns too long for the automaton are searched on their own, with the same answers.
+TEST(MultiPatternFinder, LongPatternsGiveTheSameAnswers) {
+    const std::string longName = "[AircraftMission" + std::string(3000, '7') + "]";
+    const std::string text = "[Weather]\r\n" + longName + "\r\n[Weather]\r\n" + longName;
+    const std::vector<std::string> patterns = {longName, "[Weather]", longName, longName + "x",
+                                               std::string(300, '7')};
+    const auto found = text::MultiPatternFinder(patterns).FirstOccurrences(text);
+    EXPECT_EQ(found, Naive(patterns, text));
+    EXPECT_EQ(found[0], 11u);
+}
+
 // Overlapping and nested patterns over a small alphabet, compared with a plain search.
 TEST(MultiPatternFinder, AgreesWithPlainSearchOnRandomTexts) {
     std::mt19937 rng(1234);
