@@ -13,8 +13,6 @@
 namespace {
 
 constexpr auto npos = std::string_view::npos;
-// A type named by a TargetType section that gave no category.
-constexpr size_t kNoCategory = static_cast<size_t>(-1);
 
 std::string TerrainFolder(std::string_view installPath) {
     std::string folder(installPath);
@@ -110,8 +108,7 @@ bool CTheater::LoadFiles(TheaterFiles& files) {
     if (!text)
         return false;
     ReadSections(*text);
-    if (!ResolveCategories())
-        return false;
+    ResolveCategories();
 
     text = files.ReadLooseOrArchived(nationsFile_, catalogtext::ArchiveMemberName(nationsFile_));
     if (text)
@@ -142,21 +139,18 @@ void CTheater::Clear() {
 
 // Each target's trimmed type is looked up among the declared types (first declaration wins,
 // letters compared without regard to case); a runway category makes its area an airfield.
-bool CTheater::ResolveCategories() {
+void CTheater::ResolveCategories() {
     for (const auto& area : areas_) {
         for (const auto& target : area->targets) {
             target->type.assign(text::Trim(target->type));
             const auto found = typeIndex_.find(text::ToUpper(target->type));
             if (found == typeIndex_.end())
                 continue;
-            if (found->second == kNoCategory)
-                return false;
             target->category = targetTypes_[found->second + 1];
             if (target->category.find("RUNWAY") != std::string::npos)
                 area->isAirfield = 1;
         }
     }
-    return true;
 }
 
 std::string CTheater::GetRunwayList() {
@@ -218,18 +212,16 @@ void CTheater::ReadSection(std::string_view name, const BodyView& body) {
     }
 }
 
-// The list keeps whole pairs only; a type named without a category is remembered so that a
-// target using it fails the load instead of taking another type's category.
+// The list keeps whole pairs only: a section that lacks the name or the category declares
+// nothing, so its targets keep an empty category, as those of an unknown type do, and a
+// later complete declaration of the same name still counts.
 void CTheater::ReadTargetType(const BodyView& body) {
     const auto typeName = FindKeyValue(body, "\nNAME=");
     const auto category = FindKeyValue(body, "\nTARGETTYPE=");
-    if (typeName) {
-        const size_t slot = category ? targetTypes_.size() : kNoCategory;
-        typeIndex_.emplace(text::ToUpper(*typeName), slot);
-        if (category) {
-            targetTypes_.emplace_back(*typeName);
-            targetTypes_.emplace_back(*category);
-        }
+    if (typeName && category) {
+        typeIndex_.emplace(text::ToUpper(*typeName), targetTypes_.size());
+        targetTypes_.emplace_back(*typeName);
+        targetTypes_.emplace_back(*category);
     }
     if (category) {
         const std::string registered(*category);

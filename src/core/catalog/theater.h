@@ -67,7 +67,7 @@ public:
 private:
     void ResetFields();
     bool LoadFiles(TheaterFiles& files);
-    bool ResolveCategories();
+    void ResolveCategories();
 
     void ReadSections(std::string_view text);
     void ReadSection(std::string_view name, const BodyView& body);
@@ -94,8 +94,7 @@ private:
 
     std::string terrainFolder_;
     std::string folder_;
-    // Upper-case type name -> its first declaration: the index of its pair in targetTypes_,
-    // or kNoCategory for a TargetType section that named a type without a category.
+    // Upper-case type name -> its first declaration: the index of its pair in targetTypes_.
     std::unordered_map<std::string, size_t> typeIndex_;
     // Nation number -> index of the first nation with it.
     std::unordered_map<int, size_t> nationIndex_;

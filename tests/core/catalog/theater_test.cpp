@@ -254,10 +254,6 @@ TEST_F(TheaterTest, FailuresShowMessageAndLeaveTheaterCleared) {
         {"no target file", [](Installation& i) { i.Remove("TestTargets.ini"); }},
         {"no TARGETFILE key",
          [](Installation& i) { i.Loose("Test.ini", IniSection("Terrain", {"DataFile=x"})); }},
-        {"type without category",
-         [](Installation& i) {
-             i.Loose("test_types.ini", IniSection("TargetType000", {"Name=Mystery"}) + kTypes);
-         }},
     };
     for (const auto& c : cases) {
         Installation broken;
@@ -279,9 +275,11 @@ TEST_F(TheaterTest, FailuresShowMessageAndLeaveTheaterCleared) {
     }
 }
 
-TEST_F(TheaterTest, TypeWithoutCategoryIsHarmlessWhenUnused) {
+// A TargetType section without a name or without a category declares nothing: its targets
+// keep an empty category and a later complete declaration of the name counts.
+TEST_F(TheaterTest, TypeSectionsMissingAPartDeclareNothing) {
     install.WriteStandard();
-    install.Loose("test_types.ini", IniSection("TargetType000", {"Name=Unused"}) +
+    install.Loose("test_types.ini", IniSection("TargetType000", {"Name=Hangar"}) +
                                         IniSection("TargetType099", {"TargetType=LONELY"}) +
                                         kTypes);
     ASSERT_TRUE(Load());
@@ -289,6 +287,13 @@ TEST_F(TheaterTest, TypeWithoutCategoryIsHarmlessWhenUnused) {
     EXPECT_EQ(theater.GetTargetTypes().size(), 10u);
     EXPECT_EQ(targetTypes.custom.front(), (std::pair<std::string, int>{"LONELY", 0}));
     ExpectStandardAreas(theater);
+
+    install.Loose("test_types.ini",
+                  IniSection("TargetType000", {"Name=Mystery"}) + kTypes +
+                      IniSection("TargetType100", {"Name=Mystery", "TargetType=DEPOT"}));
+    ASSERT_TRUE(Load());
+    EXPECT_EQ(theater.GetTargetTypes().size(), 12u);
+    EXPECT_EQ(theater.GetTargetAreas()[1]->targets[1]->category, "DEPOT");
 }
 
 TEST_F(TheaterTest, NamesLeadingOutOfTheTerrainFolderAreRefused) {
