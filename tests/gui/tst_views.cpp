@@ -61,20 +61,19 @@ bool WaitWindowVisible() {
     return false;
 }
 
-// Answers the next `count` message boxes with OK as they show, recording their texts and
-// whether the wait window was still up in front of them. It polls instead of waiting, since
-// the work that shows the boxes may run the event loop before it shows one.
+// Answers every message box with OK as it shows, recording its text and whether the wait
+// window was still up in front of it; Done() once `count` boxes have shown. It polls instead
+// of waiting, since the work that shows the boxes may run the event loop before it shows one.
+// A box shown beyond the count is answered too, so that a test fails instead of hanging.
 class BoxAnswerer {
 public:
     BoxAnswerer() {
         timer_.setInterval(10);
         QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
-    }
-    void Expect(int count) {
-        remaining_ = count;
         timer_.start();
     }
-    bool Done() const { return remaining_ == 0; }
+    void Expect(int count) { expected_ = texts.size() + count; }
+    bool Done() const { return texts.size() >= expected_; }
     QStringList texts;
     bool waitWindowSeen = false;
 
@@ -85,12 +84,10 @@ private:
             return;
         texts << box->text();
         waitWindowSeen = waitWindowSeen || WaitWindowVisible();
-        if (--remaining_ == 0)
-            timer_.stop();
         box->button(QMessageBox::Ok)->click();
     }
     QTimer timer_;
-    int remaining_ = 0;
+    qsizetype expected_ = 0;
 };
 
 } // namespace
@@ -271,14 +268,27 @@ void TestViews::unreadableDateAndTimeAreReportedOnce() {
         COMPARE_MODEL(doc_->Header.StartDate, c.date);
         COMPARE_MODEL(doc_->Header.StartTime, c.time);
         QVERIFY(!doc_->IsModified());
-        // An edit of the missions elsewhere refills without asking again.
+        // An edit of the missions elsewhere refills without asking again; so does the general
+        // update that follows the view's creation on an open or a language switch.
         doc_->UpdateAllViews(nullptr, UpdateHint::Missions);
+        doc_->UpdateAllViews(nullptr, UpdateHint::General);
         QCOMPARE(boxes.texts.size(), c.messages);
         if (c.messages == 0)
             QCOMPARE(view.DateEdit()->date(), QDate(1968, 2, 29));
         view.DateEdit()->setDate(QDate(1970, 12, 24));
         COMPARE_MODEL(doc_->Header.StartDate, "12/24/1970");
     }
+
+    // Another unreadable text comes in: it is reported; the same one again only once the
+    // document held a readable date in between.
+    doc_->NewMission();
+    COrvaneViewInfos view(*doc_);
+    BoxAnswerer boxes;
+    for (const char* date : {"x", "y", "y", "05/15/1968", "y"}) {
+        doc_->Header.StartDate = date;
+        doc_->UpdateAllViews(nullptr, UpdateHint::General);
+    }
+    QCOMPARE(boxes.texts.size(), 3);
 }
 
 void TestViews::choosingTheClientFlight() {

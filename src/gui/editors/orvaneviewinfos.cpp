@@ -281,7 +281,8 @@ void COrvaneViewInfos::ConnectControls() {
 }
 
 // Another view changed the document: show it again. The date and time were reported when
-// the mission came in; an edit of its missions does not repeat the messages.
+// the mission came in; an edit of its missions does not repeat the messages, and neither does
+// the general update that follows this view's creation on a language switch or an open.
 void COrvaneViewInfos::OnDocumentUpdate(const DocumentObserver*, int hint) {
     Fill(hint == UpdateHint::General);
 }
@@ -334,18 +335,24 @@ void COrvaneViewInfos::FillClientFlights() {
 
 void COrvaneViewInfos::ShowDate(bool report) {
     const QDate date = ParseStartDate(doc_.Header.StartDate);
-    if (date.isValid() && date >= date_->minimumDate() && date <= date_->maximumDate())
+    if (date.isValid() && date >= date_->minimumDate() && date <= date_->maximumDate()) {
         date_->setDate(date);
-    else if (report)
+        reportedDate_.reset();
+    } else if (report && reportedDate_ != doc_.Header.StartDate) {
+        reportedDate_ = doc_.Header.StartDate;
         prompter_.Message(StringId::BadStartDate, {doc_.Header.StartDate});
+    }
 }
 
 void COrvaneViewInfos::ShowTime(bool report) {
     const QTime time = ParseStartTime(doc_.Header.StartTime);
-    if (time.isValid())
+    if (time.isValid()) {
         time_->setTime(time);
-    else if (report)
+        reportedTime_.reset();
+    } else if (report && reportedTime_ != doc_.Header.StartTime) {
+        reportedTime_ = doc_.Header.StartTime;
         prompter_.Message(StringId::BadStartTime, {doc_.Header.StartTime});
+    }
 }
 
 // An entry number outside the list selects nothing.
@@ -425,12 +432,16 @@ void COrvaneViewInfos::OnPositionChanged(int index) {
 
 // Written without leading zeros: month/day/year.
 void COrvaneViewInfos::OnDateChanged() {
+    if (!filling_)
+        reportedDate_.reset();
     const QDate d = date_->date();
     WriteHeader(&CMissionHeader::StartDate,
                 Number(d.month()) + "/" + Number(d.day()) + "/" + Number(d.year()));
 }
 
 void COrvaneViewInfos::OnTimeChanged() {
+    if (!filling_)
+        reportedTime_.reset();
     const QTime t = time_->time();
     WriteHeader(&CMissionHeader::StartTime,
                 Number(t.hour()) + ":" + Number(t.minute()) + ":" + Number(t.second()));

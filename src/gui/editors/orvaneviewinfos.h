@@ -13,6 +13,7 @@
 
 #include <QWidget>
 
+#include <optional>
 #include <string>
 
 class CAircraftMission;
@@ -28,7 +29,8 @@ class QTimeEdit;
 class COrvaneViewInfos : public QWidget, public DocumentObserver {
     Q_OBJECT
 public:
-    // Fills the form at once; an unreadable start date or time is reported then (5063, 5064).
+    // Fills the form at once; an unreadable start date or time is reported then (5063, 5064)
+    // and not again by the general update that may follow.
     explicit COrvaneViewInfos(COrvaneDoc& doc, QWidget* parent = nullptr);
     ~COrvaneViewInfos() override;
 
@@ -86,6 +88,11 @@ private:
     COrvaneDoc& doc_;
     MessageBoxPrompter prompter_;
     bool filling_ = false;
+    // The unreadable date and time texts last reported: the same text is not reported again
+    // until the document holds another one, so that one open or language switch (this view
+    // built, then a general update) shows each message once.
+    std::optional<std::string> reportedDate_;
+    std::optional<std::string> reportedTime_;
 
     QGridLayout* grid_ = nullptr;
     QGroupBox* groups_[4] = {};
