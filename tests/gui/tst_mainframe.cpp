@@ -2,6 +2,7 @@
 #include "app/leftview.h"
 #include "app/mainframe.h"
 #include "catalog/axw1config.h"
+#include "editors/orvanedlgwait.h"
 #include "guitestsupport.h"
 #include "ids/commandids.h"
 #include "mission/aircraftmission.h"
@@ -9,6 +10,8 @@
 #include "mission/orvanedoc.h"
 
 #include <QAbstractButton>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QStatusBar>
@@ -25,6 +28,30 @@ const char* const kMission =
     "Waypoint[03].Command=LAND_TOUCHDOWN\r\n\r\n"
     "[AircraftMission002]\r\nName=Bandit\r\nAlignment=enemy\r\n\r\n"
     "[GroundMission001]\r\nName=Colonne\r\nGroundObjectType=Char\r\nAlignment=ENEMY\r\n";
+
+// What the screen showed when a message box came up during an open.
+struct BoxMoment {
+    QString text;
+    int waitWindows = 0;      // wait windows alive
+    int waitWindowsShown = 0; // of which visible
+    bool busyCursor = false;
+};
+
+// Answers the next message box with OK, noting the wait windows of `frame` and the cursor.
+void NoteNextBox(QWidget* frame, BoxMoment* moment) {
+    OnNextModal([frame, moment](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box)
+            return;
+        moment->text = box->text();
+        for (const COrvaneDlgWait* wait : frame->findChildren<COrvaneDlgWait*>()) {
+            ++moment->waitWindows;
+            moment->waitWindowsShown += wait->isVisible() ? 1 : 0;
+        }
+        moment->busyCursor = QGuiApplication::overrideCursor() != nullptr;
+        box->button(QMessageBox::Ok)->click();
+    });
+}
 
 } // namespace
 
@@ -150,6 +177,52 @@ private slots:
         QVERIFY(!doc_->IsModified());
     }
 
+    // A message during the open (here: the theater is not installed) comes up with the wait
+    // window hidden and the normal cursor; both are gone once the open is over.
+    void openHidesTheWaitWindowBeforeItsMessages() {
+        const QString path = WriteFile(QStringLiteral("vallee.msn"), kMission);
+        BoxMoment moment;
+        NoteNextBox(frame_.get(), &moment);
+        QVERIFY(!frame_->OpenPath(path));
+        QVERIFY(moment.text.contains(QStringLiteral("utilise le terrain Vallee")));
+        QCOMPARE(moment.waitWindows, 1);
+        QCOMPARE(moment.waitWindowsShown, 0);
+        QVERIFY(!moment.busyCursor);
+        QVERIFY(frame_->findChildren<COrvaneDlgWait*>().isEmpty());
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
+    // Answering "No" to the save question and then failing to read the chosen file leaves the
+    // edited mission as it was, still marked modified.
+    void failedOpenKeepsTheEditedMissionModified() {
+        doc_->ReadMissionText(kMission);
+        doc_->SetModified(true);
+        const QString missing = home_->filePath(QStringLiteral("absent.msn"));
+        BoxMoment moment;
+        OnNextModal([&](QWidget* question) {
+            auto* box = qobject_cast<QMessageBox*>(question);
+            QVERIFY(box);
+            box->button(QMessageBox::No)->click();
+            OnNextModal([&](QWidget* modal) {
+                auto* dialog = qobject_cast<QFileDialog*>(modal);
+                QVERIFY(dialog);
+                // Typed as a user would: the dialog does not select a missing file.
+                auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                QVERIFY(name);
+                name->setText(missing);
+                NoteNextBox(frame_.get(), &moment);
+                static_cast<QDialog*>(dialog)->done(QDialog::Accepted);
+            });
+        });
+        QVERIFY(!frame_->FileOpen());
+        QVERIFY(moment.text.contains(QStringLiteral("absent.msn")));
+        QCOMPARE(moment.waitWindowsShown, 0);
+        QVERIFY(!moment.busyCursor);
+        QCOMPARE(doc_->Missions.size(), size_t(3));
+        QVERIFY(doc_->IsModified());
+        QVERIFY(frame_->windowTitle().contains(u'*'));
+    }
+
     void viewsSwitchAndTheMapToolbarFollows() {
         doc_->ReadMissionText(kMission);
         doc_->UpdateAllViews(nullptr, 0);
@@ -182,6 +255,15 @@ private slots:
     }
 
 private:
+    QString WriteFile(const QString& name, const QByteArray& bytes) {
+        const QString path = home_->filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            return QString();
+        file.write(bytes);
+        return path;
+    }
+
     std::unique_ptr<QTemporaryDir> home_;
     std::unique_ptr<COrvaneDoc> doc_;
     std::unique_ptr<CMainFrame> frame_;

@@ -4,6 +4,7 @@
 #include "app/mainframe.h"
 #include "app/orvaneapp.h"
 #include "catalog/axw1config.h"
+#include "editors/orvanedlgwait.h"
 #include "editors/orvanefirststartdlg.h"
 #include "guitestsupport.h"
 #include "ids/commandids.h"
@@ -18,6 +19,21 @@
 namespace {
 
 const QString kDemo = QStringLiteral(CARTAVAL_DEMO_INSTALL);
+const QString kDemoMission = kDemo + QStringLiteral("/Missions/Valmerie_OperationTonnerre.msn");
+
+// Notes, when the document tells its views, whether a wait window of `frame` is on screen.
+class WaitWatcher final : public DocumentObserver {
+public:
+    explicit WaitWatcher(QWidget* frame) : frame_(frame) {}
+    void OnDocumentUpdate(const DocumentObserver*, int) override {
+        for (const COrvaneDlgWait* wait : frame_->findChildren<COrvaneDlgWait*>())
+            sawWait = sawWait || wait->isVisible();
+    }
+    bool sawWait = false;
+
+private:
+    QWidget* frame_;
+};
 
 } // namespace
 
@@ -80,7 +96,7 @@ private slots:
 
     void demoMissionOpensFromTheCommandLine() {
         WriteOptions(kDemo + u'/');
-        Start({"cartaval", kDemo + QStringLiteral("/Missions/Valmerie_OperationTonnerre.msn")});
+        Start({"cartaval", kDemoMission});
         CMainFrame* frame = app_->Frame();
         QCOMPARE(frame->windowTitle(), QStringLiteral("Valmerie_OperationTonnerre.msn - Cartaval"));
         QVERIFY(app_->Document().PlayerFlight);
@@ -97,6 +113,21 @@ private slots:
         QVERIFY(ChildTexts(root->child(1)->child(0)->child(0))
                     .first()
                     .startsWith(QStringLiteral("WP 01 (")));
+    }
+
+    // The wait window stands while the mission and its theater are read, and goes after.
+    void demoMissionOpensUnderTheWaitWindow() {
+        WriteOptions(kDemo + u'/');
+        Start({"cartaval"});
+        CMainFrame* frame = app_->Frame();
+        WaitWatcher watcher(frame);
+        app_->Document().AddObserver(&watcher);
+        const bool opened = frame->OpenPath(kDemoMission);
+        app_->Document().RemoveObserver(&watcher);
+        QVERIFY(opened);
+        QVERIFY(watcher.sawWait);
+        QVERIFY(frame->findChildren<COrvaneDlgWait*>().isEmpty());
+        QVERIFY(!QGuiApplication::overrideCursor());
     }
 
     void missionOnAnUninstalledTheaterLeavesANewMission() {

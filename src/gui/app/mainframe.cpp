@@ -5,6 +5,8 @@
 #include "app/leftview.h"
 #include "app/placeholderview.h"
 #include "catalog/axw1config.h"
+#include "editors/hidewaitprompter.h"
+#include "editors/orvanedlgwait.h"
 #include "editors/orvaneviewinfos.h"
 #include "editors/orvaneviewweather.h"
 #include "ids/bitmapids.h"
@@ -381,17 +383,29 @@ bool CMainFrame::FileOpen() {
     const QString path = QFileDialog::getOpenFileName(this, tr("Ouvrir"), start, MissionFilter());
     if (path.isEmpty())
         return false;
-    doc_.SetModified(false); // already asked
-    return OpenPath(path);
+    // The question was asked above; a mission that then fails to open keeps its changes.
+    return OpenAsked(path);
 }
 
 bool CMainFrame::OpenPath(const QString& path) {
     if (!MaybeSave())
         return false;
+    return OpenAsked(path);
+}
+
+// The wait window stands while the file is read and the theater loaded; every message of the
+// open hides it first and lifts the busy cursor while it is up.
+bool CMainFrame::OpenAsked(const QString& path) {
     SwitchToView(CommandId::ViewInfos);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool kept = doc_.OpenFile(path.toStdString(), GetConfig(), *prompter_);
-    QApplication::restoreOverrideCursor();
+    bool kept = false;
+    {
+        COrvaneDlgWait wait(this);
+        wait.ShowNow();
+        HideWaitPrompter prompter(wait, *prompter_);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        kept = doc_.OpenFile(path.toStdString(), GetConfig(), prompter);
+        QApplication::restoreOverrideCursor();
+    }
     if (kept) {
         recent_.Add(QFileInfo(path).absoluteFilePath());
         UpdateRecentMenu();

@@ -84,6 +84,8 @@ private:
     void EditCommand(const char* slot);
     void FocusNextPane(bool forward);
     void OnCommand(int commandId);
+    // Opens `path` once the user has been asked about unsaved changes.
+    bool OpenAsked(const QString& path);
     bool SaveTo(const QString& path);
     QWidget* CreateView(int viewCommand);
 
