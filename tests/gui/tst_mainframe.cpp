@@ -127,7 +127,8 @@ private slots:
         AnswerNextBox(QMessageBox::Yes);
         tree->DeleteCurrent();
         QCOMPARE(doc_->Missions.size(), size_t(2));
-        QVERIFY(tree->ItemFor(alpha) == nullptr);
+        QTreeWidgetItem* friendlyFlights = tree->topLevelItem(0)->child(1)->child(0);
+        QCOMPARE(ChildTexts(friendlyFlights), QStringList());
         QVERIFY(doc_->Header.AircraftType.empty()); // it was the client flight
         QVERIFY(frame_->windowTitle().contains(u'*'));
     }
