@@ -101,6 +101,7 @@ private slots:
     void infosShowsTheMission();
     void infosWritesWhatTheUserChanges();
     void unreadableDateAndTimeAreReportedOnce();
+    void dateAndTimeAreReadLikeTheSimulator();
     void choosingTheClientFlight();
     void theaterChangeLoadsOrForgets();
     void infosRefillsOnUpdatesFromOthers();
@@ -289,6 +290,54 @@ void TestViews::unreadableDateAndTimeAreReportedOnce() {
         doc_->UpdateAllViews(nullptr, UpdateHint::General);
     }
     QCOMPARE(boxes.texts.size(), 3);
+}
+
+// Each piece read as C's atoi does; only a date or time that does not exist is reported, and
+// the picker then keeps its value.
+void TestViews::dateAndTimeAreReadLikeTheSimulator() {
+    doc_->NewMission();
+    COrvaneViewInfos view(*doc_);
+    BoxAnswerer boxes;
+    const QDate keptDate(2000, 1, 1);
+    const struct {
+        const char* text;
+        QDate shown; // invalid: reported
+    } dates[] = {{" 05/15/1968", {1968, 5, 15}},
+                 {"05/15/1968/", {1968, 5, 15}},
+                 {"5/15/1968 12:00", {1968, 5, 15}},
+                 {"01/01/1700", {1700, 1, 1}},
+                 {"13/01/1968", {}},
+                 {"02/30/1968", {}},
+                 {"x5/15/1968", {}},
+                 {"05/15", {}},
+                 {"", {}}};
+    for (const auto& c : dates) {
+        view.DateEdit()->setDate(keptDate);
+        doc_->Header.StartDate = c.text;
+        const qsizetype before = boxes.texts.size();
+        doc_->UpdateAllViews(nullptr, UpdateHint::General);
+        QCOMPARE(view.DateEdit()->date(), c.shown.isValid() ? c.shown : keptDate);
+        QCOMPARE(boxes.texts.size() - before, c.shown.isValid() ? 0 : 1);
+    }
+    const QTime keptTime(1, 2, 3);
+    const struct {
+        const char* text;
+        QTime shown; // invalid: reported
+    } times[] = {{"08:30:", {8, 30, 0}},
+                 {" 7:5:9x", {7, 5, 9}},
+                 {"23:59:59:1", {23, 59, 59}},
+                 {"24:00:00", {}},
+                 {"10:-1", {}},
+                 {"10", {}},
+                 {"", {}}};
+    for (const auto& c : times) {
+        view.TimeEdit()->setTime(keptTime);
+        doc_->Header.StartTime = c.text;
+        const qsizetype before = boxes.texts.size();
+        doc_->UpdateAllViews(nullptr, UpdateHint::General);
+        QCOMPARE(view.TimeEdit()->time(), c.shown.isValid() ? c.shown : keptTime);
+        QCOMPARE(boxes.texts.size() - before, c.shown.isValid() ? 0 : 1);
+    }
 }
 
 void TestViews::choosingTheClientFlight() {

@@ -30,14 +30,6 @@ namespace {
 // More positions than any flight can hold: a hostile Size must not fill the list for ever.
 constexpr int kMaxPositions = 100;
 
-// A part of a stored date or time: digits first, then whatever C's atoi would skip.
-bool ReadPart(std::string_view part, int& value) {
-    if (part.empty() || part.front() < '0' || part.front() > '9')
-        return false;
-    value = text::AtoI(part);
-    return true;
-}
-
 std::vector<std::string_view> Split(std::string_view text, char separator) {
     std::vector<std::string_view> parts;
     size_t start = 0;
@@ -50,28 +42,26 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
     return parts;
 }
 
-// "MM/DD/YYYY" as stored; an invalid QDate when it is not a date.
-QDate ParseStartDate(std::string_view text) {
-    const auto parts = Split(text, '/');
-    int month = 0;
-    int day = 0;
-    int year = 0;
-    if (parts.size() != 3 || !ReadPart(parts[0], month) || !ReadPart(parts[1], day) ||
-        !ReadPart(parts[2], year))
-        return {};
-    return QDate(year, month, day);
+// Piece `index` read as C's atoi reads it (blanks, sign, digits up to anything else); an
+// absent piece reads 0.
+int PieceAt(const std::vector<std::string_view>& parts, size_t index) {
+    return index < parts.size() ? text::AtoI(parts[index]) : 0;
 }
 
-// "HH:mm:ss", or "HH:mm" with no seconds; an invalid QTime when it is not a time.
+// "MM/DD/YYYY" as stored: the first three pieces, whatever follows them; an invalid QDate
+// when they make no date (a missing year reads 0, which is no year).
+QDate ParseStartDate(std::string_view text) {
+    const auto parts = Split(text, '/');
+    return QDate(PieceAt(parts, 2), PieceAt(parts, 0), PieceAt(parts, 1));
+}
+
+// "HH:mm:ss", or "HH:mm" with no seconds; an invalid QTime when it is not a time. Hours alone,
+// without a colon, are not taken for a time.
 QTime ParseStartTime(std::string_view text) {
     const auto parts = Split(text, ':');
-    int hours = 0;
-    int minutes = 0;
-    int seconds = 0;
-    if (parts.size() < 2 || parts.size() > 3 || !ReadPart(parts[0], hours) ||
-        !ReadPart(parts[1], minutes) || (parts.size() == 3 && !ReadPart(parts[2], seconds)))
+    if (parts.size() < 2)
         return {};
-    return QTime(hours, minutes, seconds);
+    return QTime(PieceAt(parts, 0), PieceAt(parts, 1), PieceAt(parts, 2));
 }
 
 std::string Number(int value) {
@@ -145,6 +135,9 @@ QGroupBox* COrvaneViewInfos::BuildMissionGroup() {
     date_ = new QDateEdit;
     date_->setCalendarPopup(true);
     date_->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    // The earliest date the picker can hold, instead of its default of 1752: older missions
+    // show their date.
+    date_->setMinimumDate(QDate(100, 1, 1));
     time_ = new QTimeEdit;
     time_->setDisplayFormat(QStringLiteral("HH:mm:ss"));
     missionNumber_ = NewReadOnly(10);
