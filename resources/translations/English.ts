@@ -242,6 +242,30 @@
         <source>Encyclopédie relative à l&apos;installation actuelle de AXW1</source>
         <translation>Encyclopedia of the current AXW1 installation</translation>
     </message>
+    <message>
+        <source>&amp;Imprimer...</source>
+        <translation>&amp;Print...</translation>
+    </message>
+    <message>
+        <source>Imprimer la vue active</source>
+        <translation>Print the active view</translation>
+    </message>
+    <message>
+        <source>Forum Bravo7 (www.bravo7.example)</source>
+        <translation>Forum Bravo7 (www.bravo7.example)</translation>
+    </message>
+    <message>
+        <source>Exporter vers le forum Bravo7</source>
+        <translation>Export to the Bravo7 Forum</translation>
+    </message>
+    <message>
+        <source>Forum Delta9 (www.delta9.example)</source>
+        <translation>Forum Delta9 (www.delta9.example)</translation>
+    </message>
+    <message>
+        <source>Exporter vers le forum Delta9</source>
+        <translation>Export to the Delta9 Forum</translation>
+    </message>
 </context>
 <context>
     <name>CLeftView</name>

@@ -17,6 +17,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <QToolButton>
 #include <QtTest>
 
 namespace {
@@ -239,6 +240,76 @@ private slots:
         QCOMPARE(frame_->PaneText(2), QStringLiteral("X=1234"));
         QCOMPARE(frame_->PaneText(3), QStringLiteral("Y=100"));
         QCOMPARE(frame_->PaneText(4), QStringLiteral("Zoom=1.500"));
+    }
+
+    // Every accelerator of the frame reaches its command; commands not built yet keep their
+    // keys but are disabled.
+    void acceleratorsReachTheirCommands_data() {
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::addColumn<int>("command");
+        QTest::addColumn<bool>("enabled");
+        const struct {
+            QKeySequence keys;
+            int command;
+            bool enabled;
+        } rows[] = {
+            {Qt::CTRL | Qt::Key_N, CommandId::FileNew, true},
+            {Qt::CTRL | Qt::Key_O, CommandId::FileOpen, true},
+            {Qt::CTRL | Qt::Key_S, CommandId::FileSave, true},
+            {Qt::CTRL | Qt::Key_P, CommandId::FilePrint, false},
+            {Qt::CTRL | Qt::Key_Z, CommandId::EditUndo, true},
+            {Qt::ALT | Qt::Key_Backspace, CommandId::EditUndo, true},
+            {Qt::CTRL | Qt::Key_X, CommandId::EditCut, true},
+            {Qt::SHIFT | Qt::Key_Delete, CommandId::EditCut, true},
+            {Qt::CTRL | Qt::Key_C, CommandId::EditCopy, true},
+            {Qt::CTRL | Qt::Key_Insert, CommandId::EditCopy, true},
+            {Qt::CTRL | Qt::Key_V, CommandId::EditPaste, true},
+            {Qt::SHIFT | Qt::Key_Insert, CommandId::EditPaste, true},
+            {Qt::Key_F6, CommandId::NextPane, true},
+            {Qt::SHIFT | Qt::Key_F6, CommandId::PrevPane, true},
+        };
+        for (const auto& row : rows)
+            QTest::newRow(qPrintable(row.keys.toString()))
+                << row.keys << row.command << row.enabled;
+    }
+    void acceleratorsReachTheirCommands() {
+        QFETCH(QKeySequence, keys);
+        QFETCH(int, command);
+        QFETCH(bool, enabled);
+        QList<QAction*> found;
+        for (QAction* action : frame_->findChildren<QAction*>()) {
+            // Only an action placed on a widget (a menu or the frame) takes its keys.
+            if (action->shortcuts().contains(keys) && !action->associatedObjects().isEmpty())
+                found << action;
+        }
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(found[0]->data().toInt(), command);
+        QCOMPARE(found[0]->isEnabled(), enabled);
+    }
+
+    // The toolbar's forum drop-down names the forums themselves, not the File menu's commands.
+    void forumDropDownNamesTheForums() {
+        QMenu* popup = nullptr;
+        for (auto* button : frame_->findChildren<QToolButton*>()) {
+            if (button->defaultAction() == frame_->Action(CommandId::PostToForum))
+                popup = button->menu();
+        }
+        QVERIFY(popup);
+        const QList<QAction*> items = popup->actions();
+        QCOMPARE(items.size(), 2);
+        const struct {
+            int command;
+            QString name;
+        } forums[] = {{CommandId::ExportForum1, QStringLiteral("Bravo7")},
+                      {CommandId::ExportForum2, QStringLiteral("Delta9")}};
+        for (int i = 0; i < 2; ++i) {
+            QCOMPARE(items[i]->data().toInt(), forums[i].command);
+            QVERIFY2(items[i]->text().startsWith(QStringLiteral("Forum ") + forums[i].name + u' '),
+                     qPrintable(items[i]->text()));
+            QVERIFY2(items[i]->text().contains(QStringLiteral("www.")),
+                     qPrintable(items[i]->text()));
+            QVERIFY(!items[i]->isEnabled());
+        }
     }
 
     // Four entries at most, newest first, kept across runs.

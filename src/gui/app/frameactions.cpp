@@ -24,6 +24,8 @@ const Command kCommands[] = {
      QT_TRANSLATE_NOOP("CFrameActions", "Enregistrer la mission")},
     {CommandId::FileSaveAs, QT_TRANSLATE_NOOP("CFrameActions", "En&registrer sous..."),
      QT_TRANSLATE_NOOP("CFrameActions", "Enregistrer la mission sous un autre nom")},
+    {CommandId::FilePrint, QT_TRANSLATE_NOOP("CFrameActions", "&Imprimer..."),
+     QT_TRANSLATE_NOOP("CFrameActions", "Imprimer la vue active")},
     {CommandId::ExportForum1,
      QT_TRANSLATE_NOOP("CFrameActions", "Exporter vers le forum Bravo7..."),
      QT_TRANSLATE_NOOP("CFrameActions", "Forum Bravo7")},
@@ -53,8 +55,7 @@ const Command kCommands[] = {
      QT_TRANSLATE_NOOP("CFrameActions", "Cibles des missions aériennes")},
     {CommandId::Language, QT_TRANSLATE_NOOP("CFrameActions", "&Langue..."), nullptr},
     {CommandId::Encyclopedia, QT_TRANSLATE_NOOP("CFrameActions", "&Encyclopédie..."),
-     QT_TRANSLATE_NOOP("CFrameActions",
-                       "Encyclopédie relative à l'installation actuelle de AXW1")},
+     QT_TRANSLATE_NOOP("CFrameActions", "Encyclopédie relative à l'installation actuelle de AXW1")},
     {CommandId::DisplayOptions, QT_TRANSLATE_NOOP("CFrameActions", "&Affichage..."), nullptr},
     {CommandId::Installations, QT_TRANSLATE_NOOP("CFrameActions", "&Installations..."), nullptr},
     {CommandId::UpdateOptions, QT_TRANSLATE_NOOP("CFrameActions", "&Mises à jour..."), nullptr},
@@ -86,6 +87,25 @@ const Command kCommands[] = {
      QT_TRANSLATE_NOOP("CFrameActions", "Afficher le nom des bases aériennes"), nullptr},
 };
 
+// The toolbar's forum drop-down names each forum with its web domain; its items carry the
+// command numbers of the File menu's export commands.
+const Command kForumItems[] = {
+    {CommandId::ExportForum1,
+     QT_TRANSLATE_NOOP("CFrameActions", "Forum Bravo7 (www.bravo7.example)"),
+     QT_TRANSLATE_NOOP("CFrameActions", "Exporter vers le forum Bravo7")},
+    {CommandId::ExportForum2,
+     QT_TRANSLATE_NOOP("CFrameActions", "Forum Delta9 (www.delta9.example)"),
+     QT_TRANSLATE_NOOP("CFrameActions", "Exporter vers le forum Delta9")},
+};
+
+void SetTexts(QAction* a, const Command& c) {
+    a->setText(QCoreApplication::translate("CFrameActions", c.text));
+    const QString tip = c.tooltip ? QCoreApplication::translate("CFrameActions", c.tooltip)
+                                  : QString(a->text()).remove(u'&').remove(QStringLiteral("..."));
+    a->setToolTip(tip);
+    a->setStatusTip(tip);
+}
+
 struct Shortcut {
     int id;
     QKeySequence keys;
@@ -96,10 +116,16 @@ struct Shortcut {
 CFrameActions::CFrameActions(QObject* owner) : views_(new QActionGroup(owner)) {
     for (const Command& c : kCommands)
         Make(owner, c.id);
+    for (const Command& c : kForumItems) {
+        auto* action = new QAction(owner);
+        action->setData(c.id);
+        forumItems_ << action;
+    }
     const Shortcut shortcuts[] = {
         {CommandId::FileNew, QKeySequence(Qt::CTRL | Qt::Key_N)},
         {CommandId::FileOpen, QKeySequence(Qt::CTRL | Qt::Key_O)},
         {CommandId::FileSave, QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {CommandId::FilePrint, QKeySequence(Qt::CTRL | Qt::Key_P)},
         {CommandId::NextPane, QKeySequence(Qt::Key_F6)},
         {CommandId::PrevPane, QKeySequence(Qt::SHIFT | Qt::Key_F6)},
     };
@@ -136,13 +162,8 @@ QAction* CFrameActions::Make(QObject* owner, int id) {
 }
 
 void CFrameActions::Retranslate() {
-    for (const Command& c : kCommands) {
-        QAction* a = actions_.value(c.id);
-        a->setText(QCoreApplication::translate("CFrameActions", c.text));
-        const QString tip = c.tooltip
-                                ? QCoreApplication::translate("CFrameActions", c.tooltip)
-                                : QString(a->text()).remove(u'&').remove(QStringLiteral("..."));
-        a->setToolTip(tip);
-        a->setStatusTip(tip);
-    }
+    for (const Command& c : kCommands)
+        SetTexts(actions_.value(c.id), c);
+    for (int i = 0; i < forumItems_.size(); ++i)
+        SetTexts(forumItems_[i], kForumItems[i]);
 }

@@ -3,6 +3,7 @@
 // number in data(). Texts are set by Retranslate(), so a language switch only has to call it
 // again.
 #include <QHash>
+#include <QList>
 
 class QAction;
 class QActionGroup;
@@ -15,6 +16,9 @@ public:
     // The action of a command number; null for a number without one.
     QAction* operator[](int commandId) const { return actions_.value(commandId); }
     QActionGroup* Views() const { return views_; }
+    // The items of the toolbar's forum drop-down, in order: actions of their own (their texts
+    // name the forums) carrying the export commands' numbers.
+    const QList<QAction*>& ForumItems() const { return forumItems_; }
     void Retranslate();
 
 private:
@@ -22,4 +26,5 @@ private:
 
     QHash<int, QAction*> actions_;
     QActionGroup* views_;
+    QList<QAction*> forumItems_;
 };

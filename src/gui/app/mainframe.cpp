@@ -117,8 +117,8 @@ void CMainFrame::BuildMenus() {
                          a(CommandId::UpdateOptions), a(CommandId::Units)});
     QMenu* help = bar->addMenu(tr("&?"));
     help->addAction(a(CommandId::AppAbout));
-    // Pane switching has no menu item but keeps its keys.
-    addActions({a(CommandId::NextPane), a(CommandId::PrevPane)});
+    // Pane switching and printing have no menu item but keep their keys.
+    addActions({a(CommandId::NextPane), a(CommandId::PrevPane), a(CommandId::FilePrint)});
     UpdateRecentMenu();
 }
 
@@ -151,7 +151,7 @@ void CMainFrame::BuildToolBars() {
     mainToolBar_->addActions(
         {a(CommandId::FileNew), a(CommandId::FileOpen), a(CommandId::FileSave)});
     forumMenu_ = new QMenu(this);
-    forumMenu_->addActions({a(CommandId::ExportForum1), a(CommandId::ExportForum2)});
+    forumMenu_->addActions(actions_->ForumItems());
     auto* forum = new QToolButton(mainToolBar_);
     forum->setDefaultAction(a(CommandId::PostToForum));
     forum->setMenu(forumMenu_);
@@ -241,8 +241,10 @@ void CMainFrame::Connect() {
     });
     // Commands whose dialogs and views come later stay visible but inactive until then.
     for (int id : {CommandId::ExportForum1, CommandId::ExportForum2, CommandId::PostToForum,
-                   CommandId::DisplayOptions, CommandId::UpdateOptions})
+                   CommandId::FilePrint, CommandId::DisplayOptions, CommandId::UpdateOptions})
         Action(id)->setEnabled(false);
+    for (QAction* item : actions_->ForumItems())
+        item->setEnabled(false);
     for (QAction* action : mapToolBar_->actions())
         action->setEnabled(false);
 }
