@@ -12,6 +12,7 @@
 #include "platform/qtext.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -51,6 +52,21 @@ QStringList Items(const QComboBox* list) {
     for (int i = 0; i < list->count(); ++i)
         texts << list->itemText(i);
     return texts;
+}
+
+// One wheel notch over the middle of `widget`, up or down.
+void TurnWheel(QWidget* widget, int notches) {
+    const QPointF at = QRectF(widget->rect()).center();
+    QWheelEvent event(at, widget->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &event);
+}
+
+// What a drop-down list or a picker shows.
+QString Shown(const QWidget* widget) {
+    if (auto* list = qobject_cast<const QComboBox*>(widget))
+        return QString::number(list->currentIndex());
+    return qobject_cast<const QAbstractSpinBox*>(widget)->text();
 }
 
 bool WaitWindowVisible() {
@@ -106,6 +122,7 @@ private slots:
     void theaterChangeLoadsOrForgets();
     void infosRefillsOnUpdatesFromOthers();
     void weatherShowsAndWrites();
+    void wheelChangesOnlyAFocusedControl();
     void theFrameShowsBothViewsAndFollows();
 
 private:
@@ -473,6 +490,41 @@ void TestViews::weatherShowsAndWrites() {
     doc_->NewDocument();
     QCOMPARE(gusts->text(), QString());
     QVERIFY(!doc_->IsModified());
+}
+
+// Scrolling over the forms must not change the mission: a list or picker takes the wheel
+// only once the user has gone into it.
+void TestViews::wheelChangesOnlyAFocusedControl() {
+    Open(kMission);
+    BoxAnswerer boxes; // a theater reload would ask
+    COrvaneViewInfos infos(*doc_);
+    COrvaneViewWeather weather(*doc_);
+    for (QWidget* view : {static_cast<QWidget*>(&infos), static_cast<QWidget*>(&weather)}) {
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view));
+    }
+    infos.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&infos));
+    infos.MissionNumber()->setFocus();
+    QWidget* controls[] = {infos.TheaterList(),     infos.ClientFlightList(),
+                           infos.PositionList(),    infos.FriendlyAirDefense(),
+                           infos.EnemyAirDefense(), infos.DateEdit(),
+                           infos.TimeEdit(),        weather.WeatherTypeList()};
+    for (QWidget* control : controls) {
+        const QString before = Shown(control);
+        TurnWheel(control, -1);
+        TurnWheel(control, 1);
+        QCOMPARE(Shown(control), before);
+        QCOMPARE(control->focusPolicy(), Qt::StrongFocus);
+    }
+    QVERIFY(!doc_->IsModified());
+    QVERIFY(boxes.texts.isEmpty());
+    COMPARE_MODEL(doc_->Weather.WeatherType, "FOGGY");
+
+    // Gone into, a list follows the wheel.
+    infos.FriendlyAirDefense()->setFocus();
+    TurnWheel(infos.FriendlyAirDefense(), -1);
+    COMPARE_MODEL(doc_->Data.FriendlyAirDefenseActivity, "4");
 }
 
 // In the frame: the views replace each other and the frame follows their changes.

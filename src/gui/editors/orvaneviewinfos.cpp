@@ -2,6 +2,7 @@
 
 #include "catalog/axw1config.h"
 #include "editors/orvanedlgwait.h"
+#include "editors/wheelguard.h"
 #include "ids/stringids.h"
 #include "mission/aircraftmission.h"
 #include "mission/missiondata.h"
@@ -222,6 +223,10 @@ void COrvaneViewInfos::BuildLayout() {
     clientMissionType_->setFocusPolicy(Qt::ClickFocus);
     clientAircraftType_->setFocusPolicy(Qt::ClickFocus);
     setFocusProxy(theater_);
+    auto* guard = new WheelGuard(this);
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             theater_, clientFlight_, position_, friendlyDefense_, enemyDefense_, date_, time_})
+        guard->Guard(w);
 }
 
 void COrvaneViewInfos::ArrangeGroups() {

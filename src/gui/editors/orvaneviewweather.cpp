@@ -1,5 +1,6 @@
 #include "editors/orvaneviewweather.h"
 
+#include "editors/wheelguard.h"
 #include "mission/orvanedoc.h"
 #include "platform/qtext.h"
 #include "text/bytes.h"
@@ -83,6 +84,7 @@ void COrvaneViewWeather::BuildLayout() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll);
     setFocusProxy(weatherType_);
+    (new WheelGuard(this))->Guard(weatherType_);
 }
 
 QLineEdit* COrvaneViewWeather::EditFor(std::string CWeather::*field) const {
