@@ -58,16 +58,29 @@ private slots:
         QVERIFY(!app.Frame());
     }
 
-    // The splash goes at the first key press, which goes no further.
+    // The splash goes at the first key press, which goes no further: neither to the focused
+    // control nor to a shortcut of the frame.
+    void keyPressClosesTheSplash_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Down") << int(Qt::Key_Down);
+        QTest::newRow("F6 (next pane)") << int(Qt::Key_F6);
+    }
     void keyPressClosesTheSplash() {
+        QFETCH(int, key);
         WriteOptions(kDemo + u'/');
         app_ = std::make_unique<COrvaneApp>();
         QCOMPARE(app_->Start({"cartaval"}, true), -1);
+        CMainFrame* frame = app_->Frame();
+        frame->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(frame));
+        frame->LeftView()->setFocus();
         QVERIFY(app_->SplashShown());
-        QSignalSpy typed(app_->Frame()->LeftView(), &QTreeWidget::currentItemChanged);
-        QTest::keyClick(app_->Frame()->LeftView(), Qt::Key_Down);
+        QSignalSpy typed(frame->LeftView(), &QTreeWidget::currentItemChanged);
+        QSignalSpy shortcut(frame->Action(CommandId::NextPane), &QAction::triggered);
+        QTest::keyClick(frame->LeftView(), Qt::Key(key));
         QVERIFY(!app_->SplashShown());
         QCOMPARE(typed.count(), 0);
+        QCOMPARE(shortcut.count(), 0);
     }
 
     void firstStartAsksForTheLanguage() {

@@ -123,6 +123,9 @@ void COrvaneApp::ShowSplash() {
         return;
     splash_ = new QSplashScreen(picture, Qt::WindowStaysOnTopHint);
     splash_->show();
+    // The configuration scan that follows blocks the loop: paint the picture now.
+    splash_->repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     qApp->installEventFilter(this);
     QTimer::singleShot(kSplashMs, this, &COrvaneApp::CloseSplash);
 }
@@ -140,6 +143,10 @@ void COrvaneApp::CloseSplash() {
 
 bool COrvaneApp::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
+    case QEvent::ShortcutOverride:
+        // Claimed, so that no shortcut runs: the key then comes as a key press, below.
+        event->accept();
+        return true;
     case QEvent::KeyPress:
     case QEvent::MouseButtonPress:
     case QEvent::NonClientAreaMouseButtonPress:
