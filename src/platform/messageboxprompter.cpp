@@ -14,24 +14,31 @@ QString Text(int id, const std::vector<std::string>& args) {
     return UiFormat(id, list);
 }
 
-QString Caption() { return QStringLiteral("Cartaval"); }
+// The arguments come from files and servers: a text that looks like markup is shown as it is,
+// never rendered. Escape or closing the box gives NoButton.
+QMessageBox::StandardButton Show(QWidget* parent, QMessageBox::Icon icon, const QString& text,
+                                 QMessageBox::StandardButtons buttons) {
+    QMessageBox box(icon, QStringLiteral("Cartaval"), text, buttons, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+    return box.standardButton(box.clickedButton());
+}
 
 } // namespace
 
 void MessageBoxPrompter::Message(int stringId, const std::vector<std::string>& args) {
-    QMessageBox::information(parent_, Caption(), Text(stringId, args));
+    Show(parent_, QMessageBox::Information, Text(stringId, args), QMessageBox::Ok);
 }
 
 bool MessageBoxPrompter::AskYesNo(int stringId, const std::vector<std::string>& args) {
-    return QMessageBox::question(parent_, Caption(), Text(stringId, args),
-                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    return Show(parent_, QMessageBox::Question, Text(stringId, args),
+                QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 Prompter::Answer MessageBoxPrompter::AskYesNoCancel(int stringId,
                                                     const std::vector<std::string>& args) {
-    const auto button =
-        QMessageBox::question(parent_, Caption(), Text(stringId, args),
-                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    const auto button = Show(parent_, QMessageBox::Question, Text(stringId, args),
+                             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     if (button == QMessageBox::Yes)
         return Answer::Yes;
     return button == QMessageBox::No ? Answer::No : Answer::Cancel;

@@ -1,7 +1,8 @@
 #pragma once
 // The core's Prompter shown as message boxes over a parent window: information boxes with
 // OK, questions with Yes/No (question icon) or Yes/No/Cancel. Texts come from the string
-// table (translated) with the core's Windows-1252 arguments converted for display.
+// table (translated) with the core's Windows-1252 arguments converted for display, and are
+// shown as plain text: an argument holding markup is never rendered.
 #include "prompter.h"
 
 class QWidget;

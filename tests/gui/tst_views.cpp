@@ -92,6 +92,7 @@ public:
     bool Done() const { return texts.size() >= expected_; }
     QStringList texts;
     bool waitWindowSeen = false;
+    bool allPlainText = true;
 
 private:
     void Poll() {
@@ -99,6 +100,7 @@ private:
         if (!box)
             return;
         texts << box->text();
+        allPlainText = allPlainText && box->textFormat() == Qt::PlainText;
         waitWindowSeen = waitWindowSeen || WaitWindowVisible();
         box->button(QMessageBox::Ok)->click();
     }
@@ -255,11 +257,9 @@ void TestViews::unreadableDateAndTimeAreReportedOnce() {
         const char* date;
         const char* time;
         int messages;
-    } cases[] = {{"13/45/1968", "25:00:00", 2},
-                 {"1968-05-15", "10:30:00", 1},
-                 {"05/15", "10", 2},
-                 {"02/29/1967", "10:61", 2},
-                 {"2/29/1968", "7:5", 0}};
+    } cases[] = {{"13/45/1968", "25:00:00", 2}, {"<b>05/15/1968</b>", "25:00<i>", 2},
+                 {"1968-05-15", "10:30:00", 1}, {"05/15", "10", 2},
+                 {"02/29/1967", "10:61", 2},    {"2/29/1968", "7:5", 0}};
     for (const Case& c : cases) {
         doc_->NewMission();
         doc_->SetModified(false);
@@ -271,6 +271,7 @@ void TestViews::unreadableDateAndTimeAreReportedOnce() {
         COrvaneViewInfos view(*doc_);
         QVERIFY2(boxes.Done(), c.date);
         QCOMPARE(boxes.texts.size(), c.messages);
+        QVERIFY(boxes.allPlainText); // a date holding markup is shown as it is
         if (c.messages == 2) {
             QCOMPARE(boxes.texts[0],
                      QStringLiteral("La date de la mission est incorrecte (%1).\nLe format de la "
