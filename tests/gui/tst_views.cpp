@@ -77,6 +77,24 @@ bool WaitWindowVisible() {
     return false;
 }
 
+// Calls `shown` whenever a wait window shows, while it is being shown.
+class WaitShownWatcher : public QObject {
+public:
+    explicit WaitShownWatcher(std::function<void()> shown) : shown_(std::move(shown)) {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && qobject_cast<COrvaneDlgWait*>(watched))
+            shown_();
+        return false;
+    }
+
+private:
+    std::function<void()> shown_;
+};
+
 // Answers every message box with OK as it shows, recording its text and whether the wait
 // window was still up in front of it; Done() once `count` boxes have shown. It polls instead
 // of waiting, since the work that shows the boxes may run the event loop before it shows one.
@@ -193,6 +211,9 @@ void TestViews::infosShowsTheMission() {
     QCOMPARE(view.TimeEdit()->text(), QStringLiteral("08:30:00"));
     QVERIFY(view.FriendlyAirActivity()->isChecked());
     QVERIFY(!view.EnemyAirActivity()->isChecked());
+    const QStringList levels{"Aucune", "Légère", "Normale", "Importante", "Aléatoire"};
+    QCOMPARE(Items(view.FriendlyAirDefense()), levels);
+    QCOMPARE(Items(view.EnemyAirDefense()), levels);
     QCOMPARE(view.FriendlyAirDefense()->currentText(), QStringLiteral("Importante"));
     QCOMPARE(view.EnemyAirDefense()->currentIndex(), -1); // 9 is no entry
     QVERIFY(view.AdjustStartPosition()->isChecked());     // "true" in any case
@@ -394,8 +415,12 @@ void TestViews::theaterChangeLoadsOrForgets() {
     QCOMPARE(view.TheaterList()->currentIndex(), -1);
     CountingObserver others;
     doc_->AddObserver(&others);
+    // The wait window comes up before the theater loads.
+    std::vector<std::string> theaterWhenWaitShown;
+    WaitShownWatcher watcher([&] { theaterWhenWaitShown.push_back(doc_->Header.MissionMap); });
 
     view.TheaterList()->setCurrentIndex(1);
+    QCOMPARE(theaterWhenWaitShown, std::vector<std::string>{""});
     COMPARE_MODEL(doc_->Header.MissionMap, "Vallee");
     COMPARE_MODEL(doc_->Theater.GetFullName(), "La Vallee");
     QCOMPARE(doc_->Theater.GetTargetAreas().size(), size_t(1));
@@ -412,6 +437,7 @@ void TestViews::theaterChangeLoadsOrForgets() {
              QStringList{"Le théâtre Casse n'a pas été chargé. Il semble être absent ou mal "
                          "installé."});
     QVERIFY(!boxes.waitWindowSeen);
+    QCOMPARE(theaterWhenWaitShown, (std::vector<std::string>{"", "Vallee"}));
     COMPARE_MODEL(doc_->Header.MissionMap, "");
     QVERIFY(doc_->Theater.GetTargetAreas().empty());
     QCOMPARE(view.TheaterList()->currentIndex(), -1);
@@ -450,6 +476,8 @@ void TestViews::weatherShowsAndWrites() {
     COrvaneViewWeather view(*doc_);
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QCOMPARE(Items(view.WeatherTypeList()),
+             (QStringList{"CLEAR", "SCATTERED", "BROKEN", "OVERCAST", "INCLEMENT", "RANDOM"}));
     // An unknown type selects nothing and stays as stored.
     QCOMPARE(view.WeatherTypeList()->currentIndex(), -1);
     COMPARE_MODEL(doc_->Weather.WeatherType, "FOGGY");
