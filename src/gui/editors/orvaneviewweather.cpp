@@ -101,8 +101,10 @@ void COrvaneViewWeather::OnDocumentUpdate(const DocumentObserver*, int hint) {
         Fill();
 }
 
-// The type list selects the first type that begins with the stored text; an empty or unknown
-// text selects none, and the document keeps it until the user picks a type.
+// The type list selects the first type that begins with the stored text; an unknown text
+// selects none, and the document keeps it until the user picks a type. An empty text selects
+// none too, although every type begins with it: a file without a weather type leaves the
+// simulator its own default, and showing CLEAR would suggest a value the file does not hold.
 void COrvaneViewWeather::Fill() {
     filling_ = true;
     int selected = -1;
