@@ -10,6 +10,7 @@
 #include "mission/orvanedoc.h"
 
 #include <QAbstractButton>
+#include <QContextMenuEvent>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -310,6 +311,87 @@ private slots:
                      qPrintable(items[i]->text()));
             QVERIFY(!items[i]->isEnabled());
         }
+    }
+
+    // A language switch rebuilds the menus and does not leave the old ones behind.
+    void languageSwitchDropsTheOldMenus() {
+        const auto menuCount = [this] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return frame_->menuBar()->findChildren<QMenu*>().size();
+        };
+        const auto before = menuCount();
+        for (int i = 0; i < 2; ++i)
+            frame_->SwitchLanguage(QStringLiteral("Français"));
+        QCOMPARE(menuCount(), before);
+        QCOMPARE(frame_->menuBar()->actions().first()->text(), QStringLiteral("&Fichier"));
+    }
+
+    // The options file that cannot be written is reported in a box, as after the dialogs.
+    void languageSwitchReportsAnOptionsFileItCannotWrite() {
+        const QString options = home_->filePath(QStringLiteral("options.ini"));
+        QVERIFY(QFile::remove(options));
+        QVERIFY(QDir().mkdir(options));
+        QString text;
+        AnswerNextBox(QMessageBox::Ok, &text);
+        frame_->SwitchLanguage(QStringLiteral("Français"));
+        QVERIFY2(text.startsWith(QStringLiteral("Les options n'ont pas pu être enregistrées.")),
+                 qPrintable(text));
+    }
+
+    // The view switched to takes the keyboard.
+    void switchedViewTakesTheKeyboard() {
+        frame_->show();
+        frame_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(frame_.get()));
+        for (int view : {CommandId::ViewWeather, CommandId::ViewInfos}) {
+            frame_->LeftView()->setFocus();
+            frame_->Action(view)->trigger();
+            QWidget* focus = QApplication::focusWidget();
+            QVERIFY(focus);
+            QVERIFY2(focus == frame_->RightView() || frame_->RightView()->isAncestorOf(focus),
+                     focus->metaObject()->className());
+        }
+    }
+
+    // Right-clicking a toolbar offers no menu of toolbars: the map toolbar cannot be shown on
+    // a view other than the map.
+    void toolbarAreaHasNoContextMenu() {
+        frame_->show();
+        QToolBar* toolbar = frame_->findChild<QToolBar*>(QStringLiteral("mainToolBar"));
+        QVERIFY(toolbar);
+        bool popupShown = false;
+        QTimer::singleShot(0, this, [&popupShown] {
+            if (QWidget* popup = QApplication::activePopupWidget()) {
+                popupShown = true;
+                popup->close();
+            }
+        });
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(2, 2),
+                                toolbar->mapToGlobal(QPoint(2, 2)));
+        QCoreApplication::sendEvent(toolbar, &click);
+        QCoreApplication::processEvents();
+        QVERIFY(!popupShown);
+        QVERIFY(!frame_->MapToolBar()->isVisible());
+    }
+
+    // An "&" in a recent file's name is shown, not taken as a mnemonic.
+    void recentFileNamesKeepTheirAmpersands() {
+        QFile list(home_->filePath(QStringLiteral("recent.txt")));
+        QVERIFY(list.open(QIODevice::WriteOnly));
+        list.write("/m/a&b.msn\n/m/plain.msn\n");
+        list.close();
+        frame_ = std::make_unique<CMainFrame>(*doc_);
+        QMenu* recent = nullptr;
+        for (QMenu* menu : frame_->menuBar()->findChildren<QMenu*>()) {
+            if (menu->title() == QStringLiteral("Fichier récent"))
+                recent = menu;
+        }
+        QVERIFY(recent);
+        QStringList labels;
+        for (const QAction* item : recent->actions())
+            labels << item->text();
+        QCOMPARE(labels,
+                 (QStringList{QStringLiteral("&1 a&&b.msn"), QStringLiteral("&2 plain.msn")}));
     }
 
     // Four entries at most, newest first, kept across runs.

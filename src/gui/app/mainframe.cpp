@@ -9,6 +9,7 @@
 #include "editors/orvanedlgwait.h"
 #include "editors/orvaneviewinfos.h"
 #include "editors/orvaneviewweather.h"
+#include "editors/saveoptions.h"
 #include "ids/bitmapids.h"
 #include "ids/commandids.h"
 #include "ids/stringids.h"
@@ -44,6 +45,19 @@ QString MissionFilter() {
     return CMainFrame::tr("Missions (*.msn)");
 }
 
+// The widget that takes the keyboard when `view` becomes active: a form view takes no focus
+// itself, its first control does.
+QWidget* FocusTarget(QWidget* view) {
+    if (view->focusPolicy() != Qt::NoFocus)
+        return view;
+    for (QWidget* w = view->nextInFocusChain(); w && w != view; w = w->nextInFocusChain()) {
+        if (view->isAncestorOf(w) && w->isEnabled() && w->isVisibleTo(view) &&
+            (w->focusPolicy() & Qt::TabFocus))
+            return w;
+    }
+    return view;
+}
+
 } // namespace
 
 CMainFrame::CMainFrame(COrvaneDoc& doc, QWidget* parent)
@@ -65,6 +79,7 @@ CMainFrame::CMainFrame(COrvaneDoc& doc, QWidget* parent)
     splitter_->addWidget(leftView_);
     setCentralWidget(splitter_);
     SwitchToView(CommandId::ViewInfos);
+    leftView_->setFocus(); // the tree has the keyboard at start
     splitter_->setStretchFactor(1, 1);
     Connect();
     doc_.AddObserver(this);
@@ -91,6 +106,12 @@ void CMainFrame::OnDocumentUpdate(const DocumentObserver*, int hint) {
 
 void CMainFrame::BuildMenus() {
     QMenuBar* bar = menuBar();
+    // The menus of the previous language go, later: the language command that rebuilds them
+    // may have come from one of them. The plug-in menu is rebuilt by LoadPlugins.
+    for (QMenu* old : bar->findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) {
+        if (old != plugins_.PluginsMenu())
+            old->deleteLater();
+    }
     bar->clear();
     auto a = [this](int id) { return Action(id); };
     QMenu* file = bar->addMenu(tr("&Fichier"));
@@ -145,6 +166,9 @@ void CMainFrame::SetToolbarIcons() {
 void CMainFrame::BuildToolBars() {
     SetToolbarIcons();
     auto a = [this](int id) { return Action(id); };
+    // The toolbars are shown and hidden by "Barre d'outils" and the view in use, not by the
+    // main window's own context menu, which would let the map toolbar show on another view.
+    setContextMenuPolicy(Qt::PreventContextMenu);
     mainToolBar_ = addToolBar(QString());
     mainToolBar_->setObjectName(QStringLiteral("mainToolBar"));
     mainToolBar_->setIconSize(QSize(24, 24));
@@ -307,7 +331,7 @@ void CMainFrame::FocusNextPane(bool forward) {
                         QApplication::focusWidget() == leftView_;
     QWidget* target = inLeft == forward ? rightView_ : static_cast<QWidget*>(leftView_);
     if (target)
-        target->setFocus(Qt::OtherFocusReason);
+        FocusTarget(target)->setFocus(Qt::OtherFocusReason);
 }
 
 QWidget* CMainFrame::CreateView(int viewCommand) {
@@ -342,6 +366,7 @@ bool CMainFrame::SwitchToView(int viewCommand) {
     if (sizes.size() == 2)
         splitter_->setSizes(sizes);
     currentView_ = viewCommand;
+    FocusTarget(view)->setFocus(Qt::OtherFocusReason);
     if (viewCommand == CommandId::ViewMap && Action(CommandId::ViewToolbar)->isChecked())
         mapToolBar_->show();
     UpdateViewActions();
@@ -454,8 +479,9 @@ void CMainFrame::UpdateRecentMenu() {
     recentMenu_->clear();
     const QStringList paths = recent_.Paths();
     for (int i = 0; i < paths.size(); ++i) {
-        const QString label =
-            QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(paths[i]).fileName());
+        // An "&" of the name is shown as such, not as a mnemonic.
+        const QString name = QFileInfo(paths[i]).fileName().replace(u'&', QStringLiteral("&&"));
+        const QString label = QStringLiteral("&%1 %2").arg(i + 1).arg(name);
         QAction* item = recentMenu_->addAction(label);
         item->setStatusTip(paths[i]);
         connect(item, &QAction::triggered, this, [this, path = paths[i]] { OpenPath(path); });
@@ -469,9 +495,7 @@ void CMainFrame::LoadPlugins() {
 
 void CMainFrame::SwitchLanguage(const QString& name) {
     GetConfig().SetLanguage(ToModel(name));
-    const std::string error = GetConfig().SaveOptions();
-    if (!error.empty())
-        statusBar()->showMessage(QString::fromStdString(error), 10000);
+    SaveOptionsReporting(this);
     emit languageChangeRequested(name);
     actions_->Retranslate();
     RetranslateBars();
