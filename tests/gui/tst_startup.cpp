@@ -4,14 +4,18 @@
 #include "app/mainframe.h"
 #include "app/orvaneapp.h"
 #include "catalog/axw1config.h"
+#include "editors/orvanedlginstallation.h"
 #include "editors/orvanedlgwait.h"
 #include "editors/orvanefirststartdlg.h"
+#include "editors/orvaneviewinfos.h"
 #include "guitestsupport.h"
 #include "ids/commandids.h"
 #include "mission/orvanedoc.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -141,6 +145,31 @@ private slots:
         QVERIFY(watcher.sawWait);
         QVERIFY(frame->findChildren<COrvaneDlgWait*>().isEmpty());
         QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
+    // After the installation dialog's OK the status bar shows the new folder, even one whose
+    // name Windows-1252 cannot hold, and the views read the new installation.
+    void installationChangeReachesStatusBarAndViews() {
+        WriteOptions(kDemo + u'/');
+        Start({"cartaval"});
+        CMainFrame* frame = app_->Frame();
+        auto* infos = qobject_cast<COrvaneViewInfos*>(frame->RightView());
+        QVERIFY(infos);
+        QVERIFY(infos->TheaterList()->count() > 0);
+        const QString folder = home_->filePath(QStringLiteral("Simulateur \u2603")) + u'/';
+        QVERIFY(QDir().mkpath(folder));
+        OnNextModal([&folder](QWidget* modal) {
+            auto* dialog = qobject_cast<COrvaneDlgInstallation*>(modal);
+            QVERIFY(dialog);
+            for (auto* edit : dialog->findChildren<QLineEdit*>()) {
+                if (!edit->isReadOnly())
+                    edit->setText(folder);
+            }
+            dialog->accept();
+        });
+        frame->Action(CommandId::Installations)->trigger();
+        QCOMPARE(frame->PaneText(1), folder);
+        QCOMPARE(infos->TheaterList()->count(), 0);
     }
 
     void missionOnAnUninstalledTheaterLeavesANewMission() {

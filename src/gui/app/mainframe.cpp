@@ -6,6 +6,7 @@
 #include "app/placeholderview.h"
 #include "catalog/axw1config.h"
 #include "editors/hidewaitprompter.h"
+#include "editors/modelpath.h"
 #include "editors/orvanedlgwait.h"
 #include "editors/orvaneviewinfos.h"
 #include "editors/orvaneviewweather.h"
@@ -211,7 +212,7 @@ void CMainFrame::BuildStatusBar() {
         panes_[i]->setMinimumWidth(i == 1 ? 200 : 80);
         statusBar()->addPermanentWidget(panes_[i], i == 1 ? 1 : 0);
     }
-    panes_[1]->setText(FromModel(GetConfig().GetInstallPath()));
+    panes_[1]->setText(PathFromModel(GetConfig().GetInstallPath()));
 }
 
 // Texts set once on widgets that outlive a language switch (the menus are rebuilt instead).
@@ -506,7 +507,7 @@ void CMainFrame::SwitchLanguage(const QString& name) {
 }
 
 void CMainFrame::InstallationChanged() {
-    panes_[1]->setText(FromModel(GetConfig().GetInstallPath()));
+    panes_[1]->setText(PathFromModel(GetConfig().GetInstallPath()));
     doc_.UpdateAllViews(nullptr, UpdateHint::Missions);
 }
 
