@@ -195,6 +195,28 @@ private slots:
         QVERIFY(!QGuiApplication::overrideCursor());
     }
 
+    // Opening from another view brings back the general information view for the new mission
+    // only: the old mission's unreadable date is not reported on the way.
+    void openReportsNothingAboutTheOldMission() {
+        doc_->ReadMissionText("[MissionHeader]\r\nStartDate=13/45/1968\r\n");
+        frame_->Action(CommandId::ViewWeather)->trigger();
+        const QString path = WriteFile(QStringLiteral("vallee.msn"), kMission);
+        QStringList texts;
+        QString second;
+        OnNextModal([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(box);
+            texts << box->text();
+            if (!box->text().contains(QStringLiteral("utilise le terrain")))
+                AnswerNextBox(QMessageBox::Ok, &second);
+            box->button(QMessageBox::Ok)->click();
+        });
+        QVERIFY(!frame_->OpenPath(path));
+        QCOMPARE(texts.size(), 1);
+        QVERIFY(texts[0].contains(QStringLiteral("utilise le terrain Vallee")));
+        QCOMPARE(frame_->CurrentView(), int(CommandId::ViewInfos));
+    }
+
     // Answering "No" to the save question and then failing to read the chosen file leaves the
     // edited mission as it was, still marked modified.
     void failedOpenKeepsTheEditedMissionModified() {

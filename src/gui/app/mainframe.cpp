@@ -422,9 +422,10 @@ bool CMainFrame::OpenPath(const QString& path) {
 }
 
 // The wait window stands while the file is read and the theater loaded; every message of the
-// open hides it first and lifts the busy cursor while it is up.
+// open hides it first and lifts the busy cursor while it is up. The general information view
+// is shown once the new mission is in: built before, it would first check the old mission's
+// date and time and could report them.
 bool CMainFrame::OpenAsked(const QString& path) {
-    SwitchToView(CommandId::ViewInfos);
     bool kept = false;
     {
         COrvaneDlgWait wait(this);
@@ -434,6 +435,7 @@ bool CMainFrame::OpenAsked(const QString& path) {
         kept = doc_.OpenFile(path.toStdString(), GetConfig(), prompter);
         QApplication::restoreOverrideCursor();
     }
+    SwitchToView(CommandId::ViewInfos);
     if (kept) {
         recent_.Add(QFileInfo(path).absoluteFilePath());
         UpdateRecentMenu();

@@ -1,6 +1,7 @@
 #include "editors/orvaneviewinfos.h"
 
 #include "catalog/axw1config.h"
+#include "editors/hidewaitprompter.h"
 #include "editors/orvanedlgwait.h"
 #include "editors/wheelguard.h"
 #include "ids/stringids.h"
@@ -12,6 +13,7 @@
 #include "text/bytes.h"
 #include "text/numbers.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -68,29 +70,6 @@ QTime ParseStartTime(std::string_view text) {
 std::string Number(int value) {
     return std::to_string(value);
 }
-
-// Messages shown during the theater change: the wait window goes first, so that it does not
-// stand over the message box.
-class HideWaitPrompter final : public Prompter {
-public:
-    HideWaitPrompter(COrvaneDlgWait& wait, Prompter& next) : wait_(wait), next_(next) {}
-    void Message(int id, const std::vector<std::string>& args) override {
-        wait_.hide();
-        next_.Message(id, args);
-    }
-    bool AskYesNo(int id, const std::vector<std::string>& args) override {
-        wait_.hide();
-        return next_.AskYesNo(id, args);
-    }
-    Answer AskYesNoCancel(int id, const std::vector<std::string>& args) override {
-        wait_.hide();
-        return next_.AskYesNoCancel(id, args);
-    }
-
-private:
-    COrvaneDlgWait& wait_;
-    Prompter& next_;
-};
 
 // A form whose fields keep their natural width instead of spanning the whole group.
 QFormLayout* NewForm(QGroupBox* group) {
@@ -391,7 +370,9 @@ void COrvaneViewInfos::OnTheaterChanged(int index) {
         COrvaneDlgWait wait(window());
         wait.ShowNow();
         HideWaitPrompter prompter(wait, prompter_);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
         doc_.ChangeTheater(name, GetConfig(), prompter);
+        QApplication::restoreOverrideCursor();
     }
     // A theater that did not load is forgotten: the list shows none.
     if (doc_.Header.MissionMap.empty()) {
