@@ -3,6 +3,7 @@
 #include "app/leftview.h"
 #include "catalog/axw1config.h"
 #include "catalog/targetarea.h"
+#include "guitestsupport.h"
 #include "ids/commandids.h"
 #include "mission/mission.h"
 #include "mission/orvanedoc.h"
@@ -83,24 +84,7 @@ private:
 void TestTree::init() {
     home_ = std::make_unique<QTemporaryDir>();
     qputenv("CARTAVAL_HOME", home_->path().toUtf8());
-    const auto write = [this](const QString& relative, const QByteArray& content) {
-        const QString path = home_->filePath(relative);
-        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(content);
-    };
-    const QByteArray install = home_->filePath(QStringLiteral("install")).toUtf8() + "/";
-    write(QStringLiteral("options.ini"), "[GeneralOptions]\r\nlanguage=Fran\xE7"
-                                         "ais\r\nAXW1InstallPath=" +
-                                             install + "\r\n");
-    write(QStringLiteral("install/TERRAIN/Vallee/Vallee_types.INI"),
-          "[TargetType001]\r\nName=Piste\r\nTargetType=SMALL_RUNWAY\r\n");
-    write(QStringLiteral("install/TERRAIN/Vallee/Vallee.INI"),
-          "[Terrain]\r\nTerrainFullName=La Vallee\r\nTargetFile=Cibles.ini\r\n");
-    write(QStringLiteral("install/TERRAIN/Vallee/Cibles.ini"),
-          "[TargetArea001]\r\nName=Base Nord\r\nPosition=100,200\r\nAlignment=FRIENDLY\r\n"
-          "Target[001].Type=Piste\r\n");
+    QVERIFY(WriteValleeInstallation(home_->path()));
     ResetConfig();
     doc_ = std::make_unique<COrvaneDoc>();
     prompter_ = std::make_unique<MessageBoxPrompter>(nullptr);

@@ -6,6 +6,7 @@
 #include "editors/orvanedlgwait.h"
 #include "editors/orvaneviewinfos.h"
 #include "editors/orvaneviewweather.h"
+#include "guitestsupport.h"
 #include "ids/commandids.h"
 #include "mission/aircraftmission.h"
 #include "mission/orvanedoc.h"
@@ -146,37 +147,18 @@ private slots:
     void theFrameShowsBothViewsAndFollows();
 
 private:
-    void WriteFile(const QString& relative, const QByteArray& content);
     void Open(const char* text);
 
     std::unique_ptr<QTemporaryDir> home_;
     std::unique_ptr<COrvaneDoc> doc_;
 };
 
-void TestViews::WriteFile(const QString& relative, const QByteArray& content) {
-    const QString path = home_->filePath(relative);
-    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
-
 // An installation with a theater that loads ("Vallee") and one whose folder is there but
 // holds nothing ("Casse").
 void TestViews::init() {
     home_ = std::make_unique<QTemporaryDir>();
     qputenv("CARTAVAL_HOME", home_->path().toUtf8());
-    const QByteArray install = home_->filePath(QStringLiteral("install")).toUtf8() + "/";
-    WriteFile(QStringLiteral("options.ini"), "[GeneralOptions]\r\nlanguage=Fran\xE7"
-                                             "ais\r\nAXW1InstallPath=" +
-                                                 install + "\r\n");
-    WriteFile(QStringLiteral("install/TERRAIN/Vallee/Vallee_types.INI"),
-              "[TargetType001]\r\nName=Piste\r\nTargetType=SMALL_RUNWAY\r\n");
-    WriteFile(QStringLiteral("install/TERRAIN/Vallee/Vallee.INI"),
-              "[Terrain]\r\nTerrainFullName=La Vallee\r\nTargetFile=Cibles.ini\r\n");
-    WriteFile(
-        QStringLiteral("install/TERRAIN/Vallee/Cibles.ini"),
-        "[TargetArea001]\r\nName=Base Nord\r\nPosition=100,200\r\nTarget[001].Type=Piste\r\n");
+    QVERIFY(WriteValleeInstallation(home_->path()));
     QVERIFY(QDir().mkpath(home_->filePath(QStringLiteral("install/TERRAIN/Casse"))));
     ResetConfig();
     doc_ = std::make_unique<COrvaneDoc>();

@@ -3,7 +3,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QTimer>
 #include <QTreeWidgetItem>
 
@@ -44,4 +47,27 @@ void AnswerNextBox(QMessageBox::StandardButton button, QString* text) {
             *text = box->text();
         box->button(button)->click();
     });
+}
+
+bool WriteTestFile(const QString& root, const QString& relative, const QByteArray& content) {
+    const QString path = QDir(root).filePath(relative);
+    if (!QDir().mkpath(QFileInfo(path).path()))
+        return false;
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+bool WriteValleeInstallation(const QString& home) {
+    const QByteArray install = QDir(home).filePath(QStringLiteral("install")).toUtf8() + "/";
+    return WriteTestFile(home, QStringLiteral("options.ini"),
+                         "[GeneralOptions]\r\nlanguage=Fran\xE7"
+                         "ais\r\nAXW1InstallPath=" +
+                             install + "\r\n") &&
+           WriteTestFile(home, QStringLiteral("install/TERRAIN/Vallee/Vallee_types.INI"),
+                         "[TargetType001]\r\nName=Piste\r\nTargetType=SMALL_RUNWAY\r\n") &&
+           WriteTestFile(home, QStringLiteral("install/TERRAIN/Vallee/Vallee.INI"),
+                         "[Terrain]\r\nTerrainFullName=La Vallee\r\nTargetFile=Cibles.ini\r\n") &&
+           WriteTestFile(home, QStringLiteral("install/TERRAIN/Vallee/Cibles.ini"),
+                         "[TargetArea001]\r\nName=Base Nord\r\nPosition=100,200\r\n"
+                         "Alignment=FRIENDLY\r\nTarget[001].Type=Piste\r\n");
 }

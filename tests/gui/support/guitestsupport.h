@@ -1,6 +1,8 @@
 #pragma once
 // Helpers shared by the widget tests.
+#include <QByteArray>
 #include <QMessageBox>
+#include <QString>
 #include <QStringList>
 
 #include <functional>
@@ -18,3 +20,11 @@ void OnNextModal(std::function<void(QWidget*)> act);
 
 // Answers the next message box with `button`; its text goes to `text` when given.
 void AnswerNextBox(QMessageBox::StandardButton button, QString* text = nullptr);
+
+// Writes `content` to `root`/`relative`, creating the folders; false when it cannot.
+bool WriteTestFile(const QString& root, const QString& relative, const QByteArray& content);
+
+// An application folder `home` with an options file (French) whose installation is
+// `home`/install, holding one theater, "Vallee", with one friendly target area, "Base Nord",
+// and its one target, a "Piste" (SMALL_RUNWAY). False when a file cannot be written.
+bool WriteValleeInstallation(const QString& home);
