@@ -4,45 +4,45 @@
 #include <string>
 #include <vector>
 
-struct TextureSpec {
+struct TextureDef {
     std::string directory;
     std::string name;
     std::string nation;
 };
 
-struct LoadoutSpec {
+struct LoadoutDef {
     std::string name; // the section name, which is what missions refer to
     std::vector<std::string> stations;
 };
 
-struct AircraftSpec {
+struct AircraftDef {
     std::string type; // folder name
     std::string fullName;
     std::string primaryRoles;   // comma-separated
     std::string secondaryRoles; // comma-separated
-    std::vector<TextureSpec> textures;
-    std::vector<LoadoutSpec> loadouts;
+    std::vector<TextureDef> textures;
+    std::vector<LoadoutDef> loadouts;
     bool dataInArchive = false;    // data file only inside ObjectData.cat
     bool loadoutInArchive = false; // loadout file only inside ObjectData.cat
     bool carrierCapable = false;
 };
 
-struct SystemSpec {
+struct SystemDef {
     std::string section;
     std::string systemType;
 };
 
-struct GroundObjectSpec {
+struct GroundObjectDef {
     std::string name; // folder name
     std::string fullName;
     std::string role;
-    std::vector<TextureSpec> textures;
-    std::vector<SystemSpec> systems;
+    std::vector<TextureDef> textures;
+    std::vector<SystemDef> systems;
     bool dataInArchive = false;
     double maxSpeed = 10.0; // metres per second
 };
 
-struct SquadronSpec {
+struct SquadronDef {
     std::string name;
     std::string displayName;
     std::string nation;
@@ -54,10 +54,10 @@ struct CallsignSet {
     std::vector<std::string> names;
 };
 
-std::vector<AircraftSpec> DemoAircraft();
-std::vector<GroundObjectSpec> DemoGroundObjects();
+std::vector<AircraftDef> DemoAircraft();
+std::vector<GroundObjectDef> DemoGroundObjects();
 // Every nation of both theaters: name, display name.
 std::vector<std::pair<std::string, std::string>> DemoNations();
-std::vector<SquadronSpec> DemoSquadrons();
+std::vector<SquadronDef> DemoSquadrons();
 std::vector<CallsignSet> DemoCallsigns();
 std::vector<std::string> DemoFormations();

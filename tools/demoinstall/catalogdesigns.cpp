@@ -2,9 +2,9 @@
 
 #include <utility>
 
-std::vector<AircraftSpec> DemoAircraft() {
-    std::vector<AircraftSpec> out;
-    AircraftSpec a;
+std::vector<AircraftDef> DemoAircraft() {
+    std::vector<AircraftDef> out;
+    AircraftDef a;
     a.type = "Ardane";
     a.fullName = "Ardane F.2 chasseur";
     a.primaryRoles = "CAP,SWEEP,ESCORT,INTERCEPT";
@@ -17,7 +17,7 @@ std::vector<AircraftSpec> DemoAircraft() {
                   {"Bombs", {"Bomb-250", "Bomb-250", "Bomb-250", "Bomb-250"}}};
     out.push_back(a);
 
-    a = AircraftSpec();
+    a = AircraftDef();
     a.type = "Belvix";
     a.fullName = "Belvix A.4 appui";
     a.primaryRoles = "STRIKE,CAS,ARMED_RECON";
@@ -31,7 +31,7 @@ std::vector<AircraftSpec> DemoAircraft() {
     a.dataInArchive = true;
     out.push_back(a);
 
-    a = AircraftSpec();
+    a = AircraftDef();
     a.type = "Corsane";
     a.fullName = "Corsane N.1 embarqu\xE9";
     a.primaryRoles = "CAP,ANTI_SHIP,STRIKE";
@@ -45,7 +45,7 @@ std::vector<AircraftSpec> DemoAircraft() {
     a.carrierCapable = true;
     out.push_back(a);
 
-    a = AircraftSpec();
+    a = AircraftDef();
     a.type = "Dravik";
     a.fullName = "Dravik D-7 intercepteur";
     a.primaryRoles = "INTERCEPT,CAP";
@@ -57,7 +57,7 @@ std::vector<AircraftSpec> DemoAircraft() {
     a.loadoutInArchive = true;
     out.push_back(a);
 
-    a = AircraftSpec();
+    a = AircraftDef();
     a.type = "Essan";
     a.fullName = "Essan B-3 bombardier tactique";
     a.primaryRoles = "STRIKE,CAS";
@@ -69,7 +69,7 @@ std::vector<AircraftSpec> DemoAircraft() {
                   {"AntiShip", {"ASM-Kr1"}}};
     out.push_back(a);
 
-    a = AircraftSpec();
+    a = AircraftDef();
     a.type = "Fyrel";
     a.fullName = "Fyrel R.5 reconnaissance";
     a.primaryRoles = "RECON,SEAD";
@@ -83,7 +83,7 @@ std::vector<AircraftSpec> DemoAircraft() {
     return out;
 }
 
-std::vector<GroundObjectSpec> DemoGroundObjects() {
+std::vector<GroundObjectDef> DemoGroundObjects() {
     // clang-format off
     return {
         {"Tarask", "Char Tarask", "TANK",
@@ -133,7 +133,7 @@ std::vector<std::pair<std::string, std::string>> DemoNations() {
             {"Morvane", "Ligue de Morvane"}};
 }
 
-std::vector<SquadronSpec> DemoSquadrons() {
+std::vector<SquadronDef> DemoSquadrons() {
     return {
         {"EC_1_7", "Escadron de chasse 1/7 Faucons", "Lestria", false},
         {"EA_3_2", "Escadron d'attaque 3/2 Sangliers", "Lestria", false},

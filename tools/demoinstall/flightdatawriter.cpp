@@ -22,7 +22,7 @@ std::string FlightDataWriter::NationsIni() {
 std::string FlightDataWriter::SquadronsIni(bool withUpdates) {
     IniText ini;
     int n = 0;
-    for (const SquadronSpec& s : DemoSquadrons()) {
+    for (const SquadronDef& s : DemoSquadrons()) {
         if (s.onlyInUpdate && !withUpdates)
             continue;
         ini.Section("Squadron" + text::FormatPadded(++n, 3))

@@ -25,39 +25,39 @@ MissionBuilder::MissionBuilder(const TheaterBuilder& theater) : theater_(theater
     doc_.NewMission();
 }
 
-CAircraftMission& MissionBuilder::Flight(const FlightSpec& spec) {
+CAircraftMission& MissionBuilder::Flight(const FlightDef& def) {
     auto f = std::make_unique<CAircraftMission>();
-    f->UnitType = spec.type;
-    f->Name = spec.name;
-    f->Alignment = spec.alignment;
-    f->Nation = spec.nation;
-    f->MissionType = spec.missionType;
-    f->Size = spec.size;
-    f->FormationType = spec.size == "1" ? "Single" : spec.formation;
-    f->Loadout = spec.loadout;
-    f->Texture = spec.texture;
-    f->SquadronMarking = spec.squadron;
-    f->PilotTrainingStandard = spec.training;
-    f->AircraftNumber = spec.aircraftNumber;
-    f->StartTime = spec.startTime;
+    f->UnitType = def.type;
+    f->Name = def.name;
+    f->Alignment = def.alignment;
+    f->Nation = def.nation;
+    f->MissionType = def.missionType;
+    f->Size = def.size;
+    f->FormationType = def.size == "1" ? "Single" : def.formation;
+    f->Loadout = def.loadout;
+    f->Texture = def.texture;
+    f->SquadronMarking = def.squadron;
+    f->PilotTrainingStandard = def.training;
+    f->AircraftNumber = def.aircraftNumber;
+    f->StartTime = def.startTime;
     f->StartOnGround = "FALSE";
     f->CarrierBased = "FALSE";
     f->UpdateIcon();
     return static_cast<CAircraftMission&>(doc_.AppendMission(std::move(f)));
 }
 
-CGroundMission& MissionBuilder::Unit(const UnitSpec& spec, PlacePoint at, double speed) {
+CGroundMission& MissionBuilder::Unit(const UnitDef& def, PlacePoint at, double speed) {
     auto g = std::make_unique<CGroundMission>();
-    g->UnitType = spec.type;
-    g->Name = spec.name;
-    g->Alignment = spec.alignment;
-    g->Nation = spec.nation;
-    g->Size = spec.size;
-    g->FormationType = spec.formation;
-    g->Texture = spec.texture;
-    g->StaticMission = spec.isStatic ? "TRUE" : "FALSE";
-    g->NavalObject = spec.naval ? 1 : 0;
-    g->Carrier = spec.carrier ? 1 : 0;
+    g->UnitType = def.type;
+    g->Name = def.name;
+    g->Alignment = def.alignment;
+    g->Nation = def.nation;
+    g->Size = def.size;
+    g->FormationType = def.formation;
+    g->Texture = def.texture;
+    g->StaticMission = def.isStatic ? "TRUE" : "FALSE";
+    g->NavalObject = def.naval ? 1 : 0;
+    g->Carrier = def.carrier ? 1 : 0;
     g->Position = {at.x, at.y, 0.0};
     g->Heading = at.heading;
     g->Speed = Speed(speed);

@@ -12,7 +12,7 @@ class CGroundMission;
 class CMission;
 class TheaterBuilder;
 
-struct FlightSpec {
+struct FlightDef {
     std::string type;
     std::string name;
     std::string alignment; // FRIENDLY or ENEMY
@@ -28,7 +28,7 @@ struct FlightSpec {
     std::string startTime = "0";
 };
 
-struct UnitSpec {
+struct UnitDef {
     std::string type;
     std::string name;
     std::string alignment;
@@ -52,8 +52,8 @@ public:
 
     COrvaneDoc& Doc() { return doc_; }
 
-    CAircraftMission& Flight(const FlightSpec& spec);
-    CGroundMission& Unit(const UnitSpec& spec, PlacePoint at, double speed);
+    CAircraftMission& Flight(const FlightDef& def);
+    CGroundMission& Unit(const UnitDef& def, PlacePoint at, double speed);
 
     // The centre of a target area, and its first runway (absolute position, heading).
     PlacePoint Area(const std::string& name) const;

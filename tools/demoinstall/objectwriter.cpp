@@ -11,9 +11,9 @@ std::string Num(int n, int digits) {
     return text::FormatPadded(n, digits);
 }
 
-void AddTextureSets(IniText& ini, const std::vector<TextureSpec>& textures) {
+void AddTextureSets(IniText& ini, const std::vector<TextureDef>& textures) {
     int n = 0;
-    for (const TextureSpec& t : textures) {
+    for (const TextureDef& t : textures) {
         ini.Section("TextureSet" + Num(++n, 3))
             .Key("Directory", t.directory)
             .Key("Name", t.name)
@@ -28,7 +28,7 @@ std::string Fixed1(double v) {
 
 } // namespace
 
-std::string ObjectWriter::AircraftIni(const AircraftSpec& a) {
+std::string ObjectWriter::AircraftIni(const AircraftDef& a) {
     IniText ini;
     ini.Section("AircraftData")
         .Key("AircraftFullName", a.fullName)
@@ -39,7 +39,7 @@ std::string ObjectWriter::AircraftIni(const AircraftSpec& a) {
     return ini.Text();
 }
 
-std::string ObjectWriter::AircraftData(const AircraftSpec& a) {
+std::string ObjectWriter::AircraftData(const AircraftDef& a) {
     return IniText()
         .Section("MissionData")
         .Key("PrimaryRoles", a.primaryRoles)
@@ -53,9 +53,9 @@ std::string ObjectWriter::AircraftData(const AircraftSpec& a) {
         .Text();
 }
 
-std::string ObjectWriter::AircraftLoadouts(const AircraftSpec& a) {
+std::string ObjectWriter::AircraftLoadouts(const AircraftDef& a) {
     IniText ini;
-    for (const LoadoutSpec& l : a.loadouts) {
+    for (const LoadoutDef& l : a.loadouts) {
         ini.Section(l.name);
         int n = 0;
         for (const std::string& s : l.stations)
@@ -64,7 +64,7 @@ std::string ObjectWriter::AircraftLoadouts(const AircraftSpec& a) {
     return ini.Text();
 }
 
-std::string ObjectWriter::GroundObjectIni(const GroundObjectSpec& g) {
+std::string ObjectWriter::GroundObjectIni(const GroundObjectDef& g) {
     IniText ini;
     ini.Section("GroundObjectData")
         .Key("ObjectName", g.name)
@@ -74,19 +74,19 @@ std::string ObjectWriter::GroundObjectIni(const GroundObjectSpec& g) {
     return ini.Text();
 }
 
-std::string ObjectWriter::GroundObjectData(const GroundObjectSpec& g) {
+std::string ObjectWriter::GroundObjectData(const GroundObjectDef& g) {
     IniText ini;
     ini.Section("MissionData")
         .Key("GroundObjectRole", g.role)
         .Key("MaxSpeed", Fixed1(g.maxSpeed))
         .Key("ArmorLevel", g.role == "TRUCK" ? "1" : "3");
-    for (const SystemSpec& s : g.systems)
+    for (const SystemDef& s : g.systems)
         ini.Section(s.section).Key("SystemType", s.systemType);
     return ini.Text();
 }
 
 void ObjectWriter::WriteAircraft(const OutputTree& tree, CatWriter& archive) {
-    for (const AircraftSpec& a : DemoAircraft()) {
+    for (const AircraftDef& a : DemoAircraft()) {
         const std::string folder = "Objects/Aircraft/" + a.type + "/";
         tree.Write(folder + a.type + ".ini", AircraftIni(a));
         if (a.dataInArchive)
@@ -101,7 +101,7 @@ void ObjectWriter::WriteAircraft(const OutputTree& tree, CatWriter& archive) {
 }
 
 void ObjectWriter::WriteGroundObjects(const OutputTree& tree, CatWriter& archive) {
-    for (const GroundObjectSpec& g : DemoGroundObjects()) {
+    for (const GroundObjectDef& g : DemoGroundObjects()) {
         const std::string folder = "Objects/GroundObject/" + g.name + "/";
         tree.Write(folder + g.name + ".ini", GroundObjectIni(g));
         if (g.dataInArchive)

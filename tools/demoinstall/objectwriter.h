@@ -11,11 +11,11 @@ class OutputTree;
 
 class ObjectWriter {
 public:
-    static std::string AircraftIni(const AircraftSpec& a);
-    static std::string AircraftData(const AircraftSpec& a);
-    static std::string AircraftLoadouts(const AircraftSpec& a);
-    static std::string GroundObjectIni(const GroundObjectSpec& g);
-    static std::string GroundObjectData(const GroundObjectSpec& g);
+    static std::string AircraftIni(const AircraftDef& a);
+    static std::string AircraftData(const AircraftDef& a);
+    static std::string AircraftLoadouts(const AircraftDef& a);
+    static std::string GroundObjectIni(const GroundObjectDef& g);
+    static std::string GroundObjectData(const GroundObjectDef& g);
 
     // Everything of Objects/, the archive included.
     static void WriteTo(const OutputTree& tree);

@@ -10,7 +10,7 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 
 // clang-format off
-const std::vector<TargetTypeSpec> kTypes = {
+const std::vector<TargetTypeDef> kTypes = {
     {"RunwaySmall",    "SMALL_RUNWAY",           "Piste en herbe"},
     {"RunwayMedium",   "MEDIUM_RUNWAY",          "Piste moyenne"},
     {"RunwayLarge",    "LARGE_RUNWAY",           "Grande piste"},
@@ -224,13 +224,13 @@ void ComposeMilitary(PlannedArea& area, Composer& c) {
 
 } // namespace
 
-const std::vector<TargetTypeSpec>& TargetKit::Types() {
+const std::vector<TargetTypeDef>& TargetKit::Types() {
     return kTypes;
 }
 
 std::vector<std::string> TargetKit::Categories() {
     std::vector<std::string> out;
-    for (const TargetTypeSpec& t : kTypes) {
+    for (const TargetTypeDef& t : kTypes) {
         if (std::find(out.begin(), out.end(), t.category) == out.end())
             out.push_back(t.category);
     }

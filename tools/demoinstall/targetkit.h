@@ -9,7 +9,7 @@
 
 class Rng;
 
-struct TargetTypeSpec {
+struct TargetTypeDef {
     std::string name;
     std::string category;
     std::string fullName;
@@ -17,7 +17,7 @@ struct TargetTypeSpec {
 
 class TargetKit {
 public:
-    static const std::vector<TargetTypeSpec>& Types();
+    static const std::vector<TargetTypeDef>& Types();
     // The categories of Types(), each once, in order of first use.
     static std::vector<std::string> Categories();
 

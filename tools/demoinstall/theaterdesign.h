@@ -26,13 +26,13 @@ enum class PlaceKind {
     Bridge,
 };
 
-struct NationSpec {
+struct NationDef {
     std::string name;        // the key used by target areas and missions
     std::string displayName; // shown in the dialogs
     std::string alignment;   // "FRIENDLY", "ENEMY" or "NEUTRAL"
 };
 
-struct PlaceSpec {
+struct PlaceDef {
     PlaceKind kind;
     std::string name;
     int nation;  // index into the theater's nations
@@ -46,8 +46,8 @@ struct TheaterDesign {
     double metres = 0.0;  // width and height of the square theater
     TerrainStyle style;
     double riverThreshold = 700.0; // cells of rain that make a river on the 512 grid
-    std::vector<NationSpec> nations;
-    std::vector<PlaceSpec> places;
+    std::vector<NationDef> nations;
+    std::vector<PlaceDef> places;
     // True: target types, targets, nations and map images only inside the .cat archive.
     bool archived = false;
     int mapLevels = 2; // the highest level is 2048 pixels square, each lower one half

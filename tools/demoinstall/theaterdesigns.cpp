@@ -4,7 +4,7 @@
 
 namespace {
 
-PlaceSpec At(PlaceKind kind, const char* name, int nation, double x, double y) {
+PlaceDef At(PlaceKind kind, const char* name, int nation, double x, double y) {
     // Rough positions are noted as on the map picture: x to the east, y down from the top.
     return {kind, name, nation, x, 1.0 - y};
 }

@@ -12,6 +12,6 @@ const std::string& TheaterPlan::Alignment(const PlannedArea& area) const {
     return design.nations.at(static_cast<size_t>(area.nation)).alignment;
 }
 
-const NationSpec& TheaterPlan::Nation(const PlannedArea& area) const {
+const NationDef& TheaterPlan::Nation(const PlannedArea& area) const {
     return design.nations.at(static_cast<size_t>(area.nation));
 }

@@ -32,5 +32,5 @@ struct TheaterPlan {
 
     const PlannedArea* Find(const std::string& name) const;
     const std::string& Alignment(const PlannedArea& area) const;
-    const NationSpec& Nation(const PlannedArea& area) const;
+    const NationDef& Nation(const PlannedArea& area) const;
 };

@@ -12,23 +12,23 @@ namespace {
 
 constexpr double kReach = 0.07;
 
-std::optional<SpotUV> FindSpot(const PlaceSpec& spec, const SiteFinder& finder) {
-    switch (spec.kind) {
+std::optional<SpotUV> FindSpot(const PlaceDef& def, const SiteFinder& finder) {
+    switch (def.kind) {
     case PlaceKind::LargeAirfield:
-        return finder.Land(spec.u, spec.v, kReach, 50.0);
+        return finder.Land(def.u, def.v, kReach, 50.0);
     case PlaceKind::MediumAirfield:
-        return finder.Land(spec.u, spec.v, kReach, 70.0);
+        return finder.Land(def.u, def.v, kReach, 70.0);
     case PlaceKind::SmallAirfield:
-        return finder.Land(spec.u, spec.v, kReach, 110.0);
+        return finder.Land(def.u, def.v, kReach, 110.0);
     case PlaceKind::EwRadar:
     case PlaceKind::SamSite:
-        return finder.Land(spec.u, spec.v, kReach, 600.0);
+        return finder.Land(def.u, def.v, kReach, 600.0);
     case PlaceKind::Port:
-        return finder.Shore(spec.u, spec.v, kReach);
+        return finder.Shore(def.u, def.v, kReach);
     case PlaceKind::Bridge:
-        return finder.RiverCrossing(spec.u, spec.v, kReach);
+        return finder.RiverCrossing(def.u, def.v, kReach);
     default:
-        return finder.Land(spec.u, spec.v, kReach, 160.0);
+        return finder.Land(def.u, def.v, kReach, 160.0);
     }
 }
 
@@ -45,14 +45,14 @@ TheaterPlan TheaterPlanner::Plan() const {
     return plan;
 }
 
-PlannedArea TheaterPlanner::Place(const PlaceSpec& spec, int index) const {
-    const std::optional<SpotUV> spot = FindSpot(spec, finder_);
+PlannedArea TheaterPlanner::Place(const PlaceDef& def, int index) const {
+    const std::optional<SpotUV> spot = FindSpot(def, finder_);
     if (!spot)
-        throw std::runtime_error("no suitable spot for " + spec.name + " in " + design_.name);
+        throw std::runtime_error("no suitable spot for " + def.name + " in " + design_.name);
     PlannedArea area;
-    area.kind = spec.kind;
-    area.name = spec.name;
-    area.nation = spec.nation;
+    area.kind = def.kind;
+    area.name = def.name;
+    area.nation = def.nation;
     area.x = std::round(spot->u * design_.metres);
     area.y = std::round(spot->v * design_.metres);
     area.seaX = spot->seaU;

@@ -13,7 +13,7 @@ public:
     TheaterPlan Plan() const;
 
 private:
-    PlannedArea Place(const PlaceSpec& spec, int index) const;
+    PlannedArea Place(const PlaceDef& def, int index) const;
 
     const TheaterDesign& design_;
     SiteFinder& finder_;

@@ -52,7 +52,7 @@ std::string TheaterWriter::TerrainIni() const {
 std::string TheaterWriter::TypesIni() const {
     IniText ini;
     int n = 0;
-    for (const TargetTypeSpec& t : TargetKit::Types()) {
+    for (const TargetTypeDef& t : TargetKit::Types()) {
         ini.Section("TargetType" + Num3(++n))
             .Key("Name", t.name)
             .Key("FullName", t.fullName)

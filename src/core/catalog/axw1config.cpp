@@ -49,9 +49,8 @@ std::string MaskInnerBrackets(std::string text) {
             if (text[i] != '[')
                 continue;
             const size_t close = text.find(']', i);
-            const bool opensSection =
-                !afterEquals && close < lineEnd &&
-                text.find_first_not_of(" \t", close + 1) >= lineEnd;
+            const bool opensSection = !afterEquals && close < lineEnd &&
+                                      text.find_first_not_of(" \t", close + 1) >= lineEnd;
             if (!opensSection)
                 text[i] = kMaskedBracket;
         }

@@ -104,7 +104,6 @@ ParseOutcome COrvaneDoc::ReadMissionText(std::string_view text) {
     return ParseMissionText(*this, text);
 }
 
-
 namespace {
 // Whether `name` is one of the "\r\n"-separated names, compared without regard to case.
 bool InList(std::string_view list, std::string_view name) {

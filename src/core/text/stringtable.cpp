@@ -107,10 +107,10 @@ std::string FormatText(std::string_view format, const std::vector<std::string>& 
             out += c;
             continue;
         }
-        const char spec = format[i + 1];
-        if (spec == '%') {
+        const char conversion = format[i + 1];
+        if (conversion == '%') {
             out += '%';
-        } else if (spec == 's' || spec == 'd' || spec == 'i') {
+        } else if (conversion == 's' || conversion == 'd' || conversion == 'i') {
             if (next < args.size())
                 out += args[next];
             ++next;

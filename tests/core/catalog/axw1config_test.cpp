@@ -115,9 +115,9 @@ TEST_F(Config, BracketInAValueDoesNotCutItsSection) {
 
 // A text editor may put a byte-order mark before the first header: the options still read.
 TEST_F(Config, HeaderAfterAByteOrderMarkIsStillFound) {
-    WriteOptions("\xEF\xBB\xBF" + Crlf({"[GeneralOptions]", "language=English.qm",
-                                        "AXW1InstallPath=/jeux/AXW1/", " [MeasureUnits]  ",
-                                        "Distance=3"}));
+    WriteOptions("\xEF\xBB\xBF" +
+                 Crlf({"[GeneralOptions]", "language=English.qm", "AXW1InstallPath=/jeux/AXW1/",
+                       " [MeasureUnits]  ", "Distance=3"}));
     const CAXW1Config config(dir_.Path());
     EXPECT_EQ(config.GetLanguage(), "English.qm");
     EXPECT_EQ(config.GetInstallPath(), "/jeux/AXW1/");
