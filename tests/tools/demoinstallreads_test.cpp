@@ -190,7 +190,7 @@ TEST(DemoInstallReads, GroundObjectsTellVehiclesShipsAndTheCarrier) {
               "SarnetRadar (Radar de tir Sarnet)\r\nTarask (Char Tarask)\r\n"
               "Vigie (Radar de veille Vigie)\r\n");
     EXPECT_EQ(ground.GetShipList(), "Albatrane (Porte-avions Albatrane)\r\n"
-                                    "Brisant (Fr\xE9gate Brisant)\r\nHalden (Cargo Halden)\r\n"
+                                    "Brisant (Fr\xE9gate Brisant)\r\nKelvoran (Cargo Kelvoran)\r\n"
                                     "Sterne (Patrouilleur Sterne)\r\n");
     // The carrier's data file lies only in the archive; a deck without catapult or cable
     // does not make a carrier.

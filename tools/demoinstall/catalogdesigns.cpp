@@ -107,8 +107,8 @@ std::vector<GroundObjectDef> DemoGroundObjects() {
         {"Vigie", "Radar de veille Vigie", "EW_RADAR",
          {{"Vigie_Gris", "Gris", "Korvath"}},
          {{"Radar", "SEARCH_RADAR"}}, false, 0.0},
-        {"Halden", "Cargo Halden", "CARGO_SHIP",
-         {{"Halden_Noir", "Coque noire", "Korvath"}, {"Halden_Rouge", "Coque rouge", "Tavelland"}},
+        {"Kelvoran", "Cargo Kelvoran", "CARGO_SHIP",
+         {{"Kelvoran_Noir", "Coque noire", "Korvath"}, {"Kelvoran_Rouge", "Coque rouge", "Tavelland"}},
          {}, false, 7.0},
         {"Sterne", "Patrouilleur Sterne", "PATROL_BOAT",
          {{"Sterne_Gris", "Gris", "Korvath"}, {"Sterne_Morv", "Gris de Morvane", "Morvane"}},
@@ -128,20 +128,20 @@ std::vector<GroundObjectDef> DemoGroundObjects() {
 std::vector<std::pair<std::string, std::string>> DemoNations() {
     return {{"Lestria", "R\xE9publique de Lestrie"},
             {"Korvath", "Union korvathe"},
-            {"Sarn", "Principaut\xE9 de Sarn"},
+            {"Sarvelle", "Principaut\xE9 de Sarvelle"},
             {"Tavelland", "Royaume de Tavelland"},
             {"Morvane", "Ligue de Morvane"}};
 }
 
 std::vector<SquadronDef> DemoSquadrons() {
     return {
-        {"EC_1_7", "Escadron de chasse 1/7 Faucons", "Lestria", false},
-        {"EA_3_2", "Escadron d'attaque 3/2 Sangliers", "Lestria", false},
-        {"FL_12", "Flottille 12F", "Lestria", false},
+        {"EC_FAUCONS", "Escadron de chasse Faucons", "Lestria", false},
+        {"EA_SANGLIERS", "Escadron d'attaque Sangliers", "Lestria", false},
+        {"FL_GOELANDS", "Flottille des Go\xE9lands", "Lestria", false},
         {"KPL_41", "41e r\xE9giment de chasse", "Korvath", false},
         {"KBP_9", "9e r\xE9giment de bombardement", "Korvath", false},
-        {"TAV_330", "Skvadron 330", "Tavelland", false},
-        {"TAV_718", "Skvadron 718", "Tavelland", true},
+        {"TAV_TINDAR", "Skvadron Tindar", "Tavelland", false},
+        {"TAV_BRUNMARK", "Skvadron Brunmark", "Tavelland", true},
         {"MOR_5", "5e escadre de Morvane", "Morvane", true},
     };
 }
@@ -150,8 +150,8 @@ std::vector<CallsignSet> DemoCallsigns() {
     return {
         {"DefaultCallsign", {"Corbeau", "Lancier", "Rempart", "Marteau"}},
         {"CallsignSet001", {"Aiguille", "Sabre", "Regard", "Chasseur"}},
-        {"CallsignSet002", {"Vorona", "Strel", "Molot", "Kinzhal"}},
-        {"CallsignSet003", {"Albatros", "Mistral", "Tramontane", "Sirocco"}},
+        {"CallsignSet002", {"Vorona", "Strel", "Molot", "Zhalo"}},
+        {"CallsignSet003", {"Albatros", "Suro\xEEt", "Tramontane", "Sirocco"}},
         {"CallsignSet004", {"Granit", "Basalte", "Silex", "Quartz"}},
         {"CallsignSet005", {"Heron", "Pluvier", "Sterne", "Macareux"}},
         {"CallsignSet006", {"Falke", "Ulv", "Bjorn", "Orm"}},

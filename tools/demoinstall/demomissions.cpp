@@ -224,7 +224,7 @@ void AddKorvathRaid(MissionBuilder& b, const ValmeriePlaces& p, RichMissions& m)
     intercept.ObjectiveMission = m.strike;
 
     CAircraftMission& sweep =
-        b.Flight({"Dravik", "Kinzhal", "ENEMY", "Korvath", "SWEEP", "4", "SovietFighter", "Guns",
+        b.Flight({"Dravik", "Zhalo", "ENEMY", "Korvath", "SWEEP", "4", "SovietFighter", "Guns",
                   "Dravik_Argent", "4", "POOR", "21", "300"});
     MB::StartInAir(sweep, p.vostrovo.x, p.vostrovo.y, 5000, Course(p.vostrovo, p.valcombe), 240);
     Leg(sweep, Along(p.vostrovo, p.valcombe, 0.5, 6000), 5500, 240, "WAYPOINT");
@@ -312,8 +312,8 @@ void AddNavalUnits(MissionBuilder& b, const ValmeriePlaces& p, RichMissions& m) 
                                        "ShipConvoy", "Brisant_Gris", false, true, false},
                                       Offset(p.fleet, -3000, 2000), 12);
     Leg(frigates, Offset(p.fleet, -3000, 17000), 0, 12, "WAYPOINT");
-    CGroundMission& cargo = b.Unit({"Halden", "Convoi de Velkahaven", "ENEMY", "Korvath", "3",
-                                    "ShipConvoy", "Halden_Noir", false, true, false},
+    CGroundMission& cargo = b.Unit({"Kelvoran", "Convoi de Velkahaven", "ENEMY", "Korvath", "3",
+                                    "ShipConvoy", "Kelvoran_Noir", false, true, false},
                                    {p.convoy.x, p.convoy.y, "180"}, 7);
     Leg(cargo, Offset(p.convoy, 0, -15000), 0, 7, "WAYPOINT");
     Leg(cargo, Offset(p.convoy, 4000, -30000), 0, 7, "WAYPOINT");
@@ -366,8 +366,8 @@ void SetUpSmallMission(COrvaneDoc& doc) {
 
 // A friendly convoy off Havnsund and the enemy patrol boats coming for it; returns the boats.
 CGroundMission& AddShips(MissionBuilder& b, const PlacePoint& home, const PlacePoint& raiders) {
-    CGroundMission& convoy = b.Unit({"Halden", "Convoi de Havnsund", "FRIENDLY", "Tavelland", "2",
-                                     "ShipConvoy", "Halden_Rouge", false, true, false},
+    CGroundMission& convoy = b.Unit({"Kelvoran", "Convoi de Havnsund", "FRIENDLY", "Tavelland", "2",
+                                     "ShipConvoy", "Kelvoran_Rouge", false, true, false},
                                     {home.x, home.y, "300"}, 7);
     Leg(convoy, Offset(home, -12000, 6000), 0, 7, "WAYPOINT");
     CGroundMission& boats = b.Unit({"Sterne", "Patrouille de Morvane", "ENEMY", "Morvane", "2",
@@ -383,7 +383,7 @@ CGroundMission& AddShips(MissionBuilder& b, const PlacePoint& home, const PlaceP
 std::string DemoMissions::Small(const TheaterBuilder& ostrande) {
     MissionBuilder b(ostrande);
     SetUpSmallMission(b.Doc());
-    const PlacePoint lindholm = b.Runway("Base a\xE9rienne de Lindholm");
+    const PlacePoint lindvaren = b.Runway("Base a\xE9rienne de Lindvaren");
     const PlacePoint gravik = b.Runway("A\xE9rodrome de Gr\xE5vik");
     const PlacePoint karrow = b.Runway("Base a\xE9rienne de Karrow");
     const PlacePoint havnsund = b.Area("Havnsund");
@@ -393,11 +393,11 @@ std::string DemoMissions::Small(const TheaterBuilder& ostrande) {
     CAircraftMission& cap =
         b.Flight({"Ardane", "Falke", "FRIENDLY", "Tavelland", "CAP", "2", "USFighter",
                   "AirSuperiority", "Ardane_Tav", "6", "NORMAL", "330"});
-    MB::TakeOff(cap, lindholm, false);
+    MB::TakeOff(cap, lindvaren, false);
     Leg(cap, Offset(havnsund, -10000, 8000), 5000, 220, "WAYPOINT");
     Leg(cap, Offset(havnsund, 10000, 8000), 5000, 220, "WAYPOINT");
     Leg(cap, Offset(havnsund, 0, -6000), 5000, 220, "WAYPOINT");
-    MB::Land(cap, lindholm);
+    MB::Land(cap, lindvaren);
 
     CAircraftMission& sweep =
         b.Flight({"Dravik", "Ulv", "ENEMY", "Morvane", "SWEEP", "2", "SovietFighter",

@@ -33,7 +33,7 @@ TheaterDesign ValmerieDesign() {
                {0.28, 0.50, 0.05, -700.0}};
     d.nations = {{"Lestria", "R\xE9publique de Lestrie", "FRIENDLY"},
                  {"Korvath", "Union korvathe", "ENEMY"},
-                 {"Sarn", "Principaut\xE9 de Sarn", "NEUTRAL"}};
+                 {"Sarvelle", "Principaut\xE9 de Sarvelle", "NEUTRAL"}};
     using K = PlaceKind;
     d.places = {
         // Lestria: the west coast and the central plain.
@@ -70,7 +70,7 @@ TheaterDesign ValmerieDesign() {
         At(K::Town, "Brelsk", 1, 0.60, 0.07),
         At(K::Town, "Vostrovo", 1, 0.78, 0.58),
         At(K::Town, "Kaldren", 1, 0.90, 0.20),
-        At(K::Town, "Orlik", 1, 0.80, 0.95),
+        At(K::Town, "Orvilask", 1, 0.80, 0.95),
         At(K::Factory, "Combinat de Hrasnad", 1, 0.92, 0.80),
         At(K::ChemicalPlant, "Usine chimique de Brelsk", 1, 0.66, 0.14),
         At(K::Refinery, "Raffinerie de Kaldren", 1, 0.95, 0.12),
@@ -79,9 +79,9 @@ TheaterDesign ValmerieDesign() {
         At(K::SamSite, "Site SAM de Drakov", 1, 0.82, 0.66),
         At(K::SamSite, "Site SAM de Veltrava", 1, 0.72, 0.12),
         At(K::CommandPost, "QG du Front Est", 1, 0.76, 0.75),
-        At(K::Depot, "D\xE9p\xF4t d'Orlik", 1, 0.72, 0.90),
+        At(K::Depot, "D\xE9p\xF4t d'Orvilask", 1, 0.72, 0.90),
         At(K::Bridge, "Pont de Vostrovo", 1, 0.80, 0.52),
-        // Sarn: the large island, neutral.
+        // Sarvelle: the large island, neutral.
         At(K::Port,
            "Port de Sarn\xE9"
            "a",
@@ -114,40 +114,40 @@ TheaterDesign OstrandeDesign() {
     using K = PlaceKind;
     d.places = {
         // Tavelland: the south-east.
-        At(K::LargeAirfield, "Base a\xE9rienne de Lindholm", 0, 0.70, 0.68),
+        At(K::LargeAirfield, "Base a\xE9rienne de Lindvaren", 0, 0.70, 0.68),
         At(K::MediumAirfield, "A\xE9rodrome de Gr\xE5vik", 0, 0.58, 0.85),
-        At(K::SmallAirfield, "Terrain de Ness", 0, 0.88, 0.62),
+        At(K::SmallAirfield, "Terrain de Nessaric", 0, 0.88, 0.62),
         At(K::Port, "Havnsund", 0, 0.80, 0.50),
         At(K::Port, "Kvalhavn", 0, 0.58, 0.43),
         At(K::City, "Tavelstad", 0, 0.75, 0.80),
-        At(K::Town, "Brekke", 0, 0.55, 0.62),
-        At(K::Town, "Solvik", 0, 0.92, 0.85),
+        At(K::Town, "Brekkovar", 0, 0.55, 0.62),
+        At(K::Town, "Solverane", 0, 0.92, 0.85),
         At(K::Factory, "Chantiers de Havnsund", 0, 0.78, 0.56),
-        At(K::PowerPlant, "Centrale de Brekke", 0, 0.60, 0.72),
+        At(K::PowerPlant, "Centrale de Brekkovar", 0, 0.60, 0.72),
         At(K::Refinery, "Raffinerie de Havnsund", 0, 0.92, 0.70),
-        At(K::EwRadar, "Radar de Kvalnes", 0, 0.64, 0.52),
-        At(K::SamSite, "Site SAM de Lindholm", 0, 0.74, 0.64),
+        At(K::EwRadar, "Radar de Kvalmaris", 0, 0.64, 0.52),
+        At(K::SamSite, "Site SAM de Lindvaren", 0, 0.74, 0.64),
         At(K::CommandPost, "QG de Tavelstad", 0, 0.68, 0.92),
-        At(K::Depot, "D\xE9p\xF4t de Solvik", 0, 0.86, 0.75),
-        At(K::Bridge, "Pont de Brekke", 0, 0.50, 0.66),
+        At(K::Depot, "D\xE9p\xF4t de Solverane", 0, 0.86, 0.75),
+        At(K::Bridge, "Pont de Brekkovar", 0, 0.50, 0.66),
         // Morvane: the north-west.
         At(K::LargeAirfield, "Base a\xE9rienne de Karrow", 1, 0.25, 0.30),
-        At(K::MediumAirfield, "A\xE9rodrome de Dunmere", 1, 0.40, 0.20),
+        At(K::MediumAirfield, "A\xE9rodrome de Dunmorrow", 1, 0.40, 0.20),
         At(K::SmallAirfield, "Terrain d'Elsby", 1, 0.10, 0.40),
         At(K::Port, "Port-Morvane", 1, 0.33, 0.13),
         At(K::City, "Morvane-la-Grande", 1, 0.22, 0.18),
-        At(K::Town, "Ashcombe", 1, 0.08, 0.25),
-        At(K::Town, "Redwick", 1, 0.35, 0.42),
+        At(K::Town, "Ashcarrow", 1, 0.08, 0.25),
+        At(K::Town, "Redmarrow", 1, 0.35, 0.42),
         At(K::Town, "Fenhollow", 1, 0.12, 0.08),
         At(K::Factory, "Forges de Karrow", 1, 0.28, 0.38),
-        At(K::ChemicalPlant, "Usine chimique de Dunmere", 1, 0.45, 0.28),
+        At(K::ChemicalPlant, "Usine chimique de Dunmorrow", 1, 0.45, 0.28),
         At(K::Refinery, "Raffinerie de Port-Morvane", 1, 0.38, 0.16),
-        At(K::EwRadar, "Radar de Hollin", 1, 0.45, 0.45),
+        At(K::EwRadar, "Radar de Hollivar", 1, 0.45, 0.45),
         At(K::SamSite, "Site SAM de Karrow", 1, 0.20, 0.32),
-        At(K::SamSite, "Site SAM de Redwick", 1, 0.40, 0.36),
+        At(K::SamSite, "Site SAM de Redmarrow", 1, 0.40, 0.36),
         At(K::CommandPost, "QG de Morvane", 1, 0.18, 0.12),
-        At(K::Depot, "D\xE9p\xF4t d'Ashcombe", 1, 0.12, 0.34),
-        At(K::Bridge, "Pont de Redwick", 1, 0.30, 0.45),
+        At(K::Depot, "D\xE9p\xF4t d'Ashcarrow", 1, 0.12, 0.34),
+        At(K::Bridge, "Pont de Redmarrow", 1, 0.30, 0.45),
     };
     return d;
 }
