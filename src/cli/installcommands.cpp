@@ -9,6 +9,7 @@
 #include "text/codepage.h"
 #include "text/numbers.h"
 
+#include <filesystem>
 #include <iostream>
 #include <optional>
 
@@ -25,6 +26,16 @@ std::optional<std::string> TakeInstall(std::vector<std::string>& args) {
         }
     }
     return std::nullopt;
+}
+
+// An installation that is not a folder at all is a mistake on the command line, not an empty
+// installation: said, and the command fails.
+bool InstallFolderExists(const std::string& dir) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(std::filesystem::u8path(text::Cp1252ToUtf8(dir)), ec))
+        return true;
+    std::cerr << "cartaval-cli: le dossier d'installation \"" << U(dir) << "\" n'existe pas.\n";
+    return false;
 }
 
 // Prints each line of a "\n" or "\r\n" separated list, indented.
@@ -128,6 +139,8 @@ int CatalogCommand(const std::vector<std::string>& argsIn) {
         std::cerr << "usage: cartaval-cli catalog --install DIR [--aircraft TYPE]\n";
         return 2;
     }
+    if (!InstallFolderExists(*install))
+        return 1;
     CliSession session(*install);
     CAXW1Config& config = session.Config();
     PrintLines("Theaters", config.GetTheaterList());
@@ -147,6 +160,8 @@ int TheaterCommand(const std::vector<std::string>& argsIn) {
         std::cerr << "usage: cartaval-cli theater --install DIR NAME\n";
         return 2;
     }
+    if (!InstallFolderExists(*install))
+        return 1;
     CliSession session(*install);
     StreamPrompter prompter(std::cerr);
     CTheater theater;
@@ -164,6 +179,8 @@ int CheckCommand(const std::vector<std::string>& argsIn) {
         std::cerr << "usage: cartaval-cli check MISSION.msn --install DIR\n";
         return 2;
     }
+    if (!InstallFolderExists(*install))
+        return 1;
     const io::ReadResult file = io::ReadWholeFile(args[0]);
     if (!file.ok) {
         std::cerr << "cartaval-cli: " << file.error << '\n';

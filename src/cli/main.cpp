@@ -39,7 +39,8 @@ const char* const kUsage =
     "      client flight, objectives), prints every message on standard error and tells\n"
     "      whether it could be saved. Exit code 0 when its theater is installed and it has\n"
     "      a client flight.\n"
-    "  help, --help\n"
+    "  catalog, theater and check exit 1 with a message when DIR is not a folder.\n"
+    "  help, --help, -h\n"
     "      Shows this text.\n";
 
 } // namespace

@@ -127,3 +127,17 @@ TEST_F(InstallCli, CheckOpensTheMissionAsTheEditorDoes) {
         << bad.err;
     EXPECT_EQ(RunCli(dir, "check " + Q(good)).exitCode, 2);
 }
+
+// An installation folder that does not exist is a mistake on the command line: said, and the
+// command fails instead of printing empty lists.
+TEST_F(InstallCli, MissingInstallationFolderFailsEveryCommand) {
+    const auto mission = dir.Write("m.msn", "[MissionHeader]\r\nMissionMap=vallee\r\n");
+    const std::string absent = " --install " + Q(dir.Path() / "absent");
+    for (const std::string& command :
+         {"catalog" + absent, "theater" + absent + " vallee", "check " + Q(mission) + absent}) {
+        const CliRun r = RunCli(dir, command);
+        EXPECT_EQ(r.exitCode, 1) << command;
+        EXPECT_NE(r.err.find("absent\" n'existe pas."), std::string::npos) << r.err;
+        EXPECT_EQ(r.out, "") << command;
+    }
+}
