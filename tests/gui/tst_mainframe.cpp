@@ -12,6 +12,7 @@
 #include <QAbstractButton>
 #include <QContextMenuEvent>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -368,11 +369,37 @@ private slots:
         for (int view : {CommandId::ViewWeather, CommandId::ViewInfos}) {
             frame_->LeftView()->setFocus();
             frame_->Action(view)->trigger();
+            // The view's first field, not the scroll area around the form.
             QWidget* focus = QApplication::focusWidget();
             QVERIFY(focus);
-            QVERIFY2(focus == frame_->RightView() || frame_->RightView()->isAncestorOf(focus),
-                     focus->metaObject()->className());
+            QVERIFY(frame_->RightView()->focusProxy());
+            QVERIFY2(focus == frame_->RightView()->focusProxy(), focus->metaObject()->className());
         }
+    }
+
+    // The tree keeps its 200 pixels whatever the window's size, after view switches too.
+    void treeKeepsItsWidthWhenTheWindowIsResized() {
+        frame_->resize(1100, 760);
+        frame_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(frame_.get()));
+        frame_->Action(CommandId::ViewWeather)->trigger();
+        frame_->Action(CommandId::ViewInfos)->trigger();
+        for (const QSize size : {QSize(700, 500), QSize(1400, 900)}) {
+            frame_->resize(size);
+            QTRY_COMPARE(frame_->LeftView()->width(), 200);
+        }
+    }
+
+    // Menu help and other messages are drawn in the status bar's free space on the left: the
+    // panes must leave it room.
+    void statusBarLeavesRoomForMessages() {
+        frame_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(frame_.get()));
+        int panesWidth = 0;
+        for (QLabel* label : frame_->statusBar()->findChildren<QLabel*>())
+            panesWidth += label->isVisible() ? label->width() : 0;
+        QVERIFY2(frame_->statusBar()->width() - panesWidth > frame_->width() / 3,
+                 qPrintable(QString::number(panesWidth)));
     }
 
     // Right-clicking a toolbar offers no menu of toolbars: the map toolbar cannot be shown on

@@ -38,10 +38,10 @@ QString AppFolderText() {
     return QString::fromStdString(GetConfig().GetAppFolder().string());
 }
 
-// The widget that takes the keyboard when `view` becomes active: a form view takes no focus
-// itself, its first control does.
+// The widget that takes the keyboard when `view` becomes active: a view that names a focus
+// proxy hands it on; a form view without one takes no focus itself, its first control does.
 QWidget* FocusTarget(QWidget* view) {
-    if (view->focusPolicy() != Qt::NoFocus)
+    if (view->focusProxy() || view->focusPolicy() != Qt::NoFocus)
         return view;
     for (QWidget* w = view->nextInFocusChain(); w && w != view; w = w->nextInFocusChain()) {
         if (view->isAncestorOf(w) && w->isEnabled() && w->isVisibleTo(view) &&
@@ -73,7 +73,6 @@ CMainFrame::CMainFrame(COrvaneDoc& doc, QWidget* parent)
     setCentralWidget(splitter_);
     SwitchToView(CommandId::ViewInfos);
     leftView_->setFocus(); // the tree has the keyboard at start
-    splitter_->setStretchFactor(1, 1);
     Connect();
     doc_.AddObserver(this);
     UpdateTitle();
@@ -199,10 +198,12 @@ void CMainFrame::BuildToolBars() {
 }
 
 void CMainFrame::BuildStatusBar() {
+    // Pane 0, the free space on the left, shows messages and menu help; permanent widgets
+    // would cover it if one of them stretched.
     for (int i = 1; i < 5; ++i) {
         panes_[i] = new QLabel(this);
         panes_[i]->setMinimumWidth(i == 1 ? 200 : 80);
-        statusBar()->addPermanentWidget(panes_[i], i == 1 ? 1 : 0);
+        statusBar()->addPermanentWidget(panes_[i]);
     }
     panes_[1]->setText(PathFromModel(GetConfig().GetInstallPath()));
 }
@@ -356,6 +357,9 @@ bool CMainFrame::SwitchToView(int viewCommand) {
         delete rightView_;
     rightView_ = view;
     splitter_->insertWidget(1, view);
+    // The tree keeps its width when the window is resized; the view takes the rest.
+    splitter_->setStretchFactor(0, 0);
+    splitter_->setStretchFactor(1, 1);
     if (sizes.size() == 2)
         splitter_->setSizes(sizes);
     currentView_ = viewCommand;
