@@ -572,7 +572,7 @@
     </message>
     <message>
         <source>&amp;Vol client</source>
-        <translation>Client &amp;flight</translation>
+        <translation>&amp;Client flight</translation>
     </message>
     <message>
         <source>Type de mission client</source>
@@ -596,7 +596,7 @@
     </message>
     <message>
         <source>Activité aérienne e&amp;nnemie</source>
-        <translation>&amp;Enemy air activity</translation>
+        <translation>Ene&amp;my air activity</translation>
     </message>
     <message>
         <source>Aucune</source>
@@ -659,11 +659,11 @@
     </message>
     <message>
         <source>E&amp;paisseur de la couche nuageuse</source>
-        <translation>Cloud layer t&amp;hickness</translation>
+        <translation>Cloud &amp;layer thickness</translation>
     </message>
     <message>
         <source>&amp;Brouillard</source>
-        <translation>&amp;Fog</translation>
+        <translation>F&amp;og</translation>
     </message>
     <message>
         <source>Altitude de départ de la formation des trainées de co&amp;ndensation</source>

@@ -223,6 +223,15 @@ void TestLanguages::frameSwitchesToEnglishAndBack() {
     CMainFrame* frame = app_->Frame();
     auto menuTitles = [frame] { return ActionTexts(frame->menuBar()->actions()); };
     auto groups = [frame] { return ChildTexts(frame->LeftView()->topLevelItem(0)); };
+    // A form view's mnemonics share Alt with the menu bar: no letter may lead to two places.
+    auto checkFormMnemonics = [&] {
+        for (int view : {CommandId::ViewInfos, CommandId::ViewWeather}) {
+            frame->Action(view)->trigger();
+            const QStringList texts = DialogTexts(*frame->RightView()) + menuTitles();
+            QVERIFY2(MnemonicClashes(texts).isEmpty(),
+                     qPrintable(MnemonicClashes(texts).join(QStringLiteral(", "))));
+        }
+    };
     QCOMPARE(menuTitles().first(), QStringLiteral("&Fichier"));
     QCOMPARE(groups().first(), QStringLiteral("Zones Cibles"));
 
@@ -248,6 +257,7 @@ void TestLanguages::frameSwitchesToEnglishAndBack() {
         QVERIFY2(MnemonicClashes(items).isEmpty(),
                  qPrintable(MnemonicClashes(items).join(QStringLiteral(", "))));
     }
+    checkFormMnemonics();
     QVERIFY(OptionsText().contains("\r\nlanguage=English.qm\r\n"));
 
     frame->SwitchLanguage(QStringLiteral(u"Français"));
@@ -255,6 +265,7 @@ void TestLanguages::frameSwitchesToEnglishAndBack() {
     QCOMPARE(frame->Action(CommandId::FileSaveAs)->text(), QStringLiteral("En&registrer sous..."));
     QCOMPARE(groups().first(), QStringLiteral("Zones Cibles"));
     QCOMPARE(frame->MapToolBar()->windowTitle(), QStringLiteral("Carte"));
+    checkFormMnemonics();
     QVERIFY(OptionsText().contains("\r\nlanguage=Fran\xE7"
                                    "ais\r\n"));
 }
