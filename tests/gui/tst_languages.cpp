@@ -4,6 +4,7 @@
 #include "app/mainframe.h"
 #include "app/orvaneapp.h"
 #include "catalog/axw1config.h"
+#include "editors/orvanedlgabout.h"
 #include "editors/orvanedlginstallation.h"
 #include "editors/orvanedlglanguage.h"
 #include "editors/orvanedlglogin.h"
@@ -105,6 +106,7 @@ private slots:
     void englishFileLoads();
     void everyStringTableTextHasItsEnglishText();
     void mnemonicsAreUniqueInEnglishDialogs();
+    void aboutBoxNamesTheProductInTheInterfaceLanguage();
     void frameSwitchesToEnglishAndBack();
     void configuredLanguageIsUsedAtStartUp_data();
     void configuredLanguageIsUsedAtStartUp();
@@ -216,6 +218,20 @@ void TestLanguages::mnemonicsAreUniqueInEnglishDialogs() {
     }
     QCOMPARE(login.windowTitle(), QStringLiteral("Log In"));
     QCOMPARE(units.windowTitle(), QStringLiteral("Units of Measure"));
+}
+
+void TestLanguages::aboutBoxNamesTheProductInTheInterfaceLanguage() {
+    auto labels = [] {
+        const COrvaneDlgAbout about;
+        QStringList texts;
+        for (const QLabel* l : about.findChildren<QLabel*>())
+            texts << l->text();
+        return texts;
+    };
+    QVERIFY(labels().contains(QStringLiteral("Le Cartaval")));
+    InstallEnglish();
+    QVERIFY2(labels().contains(QStringLiteral("Cartaval")), qPrintable(labels().join(u'|')));
+    QVERIFY(!labels().contains(QStringLiteral("Le Cartaval")));
 }
 
 void TestLanguages::frameSwitchesToEnglishAndBack() {

@@ -1,9 +1,9 @@
 #include "editors/orvanedlgabout.h"
 
-#include "catalog/axw1config.h"
 #include "editors/dialogpicture.h"
 #include "ids/bitmapids.h"
-#include "platform/qtext.h"
+#include "ids/stringids.h"
+#include "platform/uistrings.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -12,15 +12,14 @@
 
 COrvaneDlgAbout::COrvaneDlgAbout(QWidget* parent) : QDialog(parent) {
     setWindowTitle(tr("A propos du Cartaval"));
-    const CAXW1Config& config = GetConfig();
-
-    auto* name = new QLabel(FromModel(config.GetVersionInfo("ProductName")), this);
+    // The product name and version in the interface's language (the files written keep the
+    // built-in texts).
+    auto* name = new QLabel(UiString(StringId::ProductName), this);
     QFont nameFont = name->font();
     nameFont.setBold(true);
     nameFont.setPointSizeF(nameFont.pointSizeF() * 1.5);
     name->setFont(nameFont);
-    auto* version =
-        new QLabel(tr("Version %1").arg(FromModel(config.GetVersionInfo("FileVersion"))), this);
+    auto* version = new QLabel(tr("Version %1").arg(UiString(StringId::ProductVersion)), this);
     for (QLabel* label : {name, version}) {
         label->setAlignment(Qt::AlignHCenter);
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
