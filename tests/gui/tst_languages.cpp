@@ -18,6 +18,7 @@
 #include "text/stringtable.h"
 
 #include <QAbstractButton>
+#include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
@@ -263,6 +264,13 @@ void TestLanguages::frameSwitchesToEnglishAndBack() {
     QCOMPARE(ChildTexts(frame->LeftView()->topLevelItem(0)->child(1)),
              (QStringList{QStringLiteral("Allied"), QStringLiteral("Enemy")}));
     QCOMPARE(frame->MapToolBar()->windowTitle(), QStringLiteral("Map"));
+    // The date picker's calendar speaks the interface's language.
+    auto dateLanguage = [frame] {
+        frame->Action(CommandId::ViewInfos)->trigger();
+        const auto* date = frame->RightView()->findChild<QDateEdit*>();
+        return date ? date->locale().language() : QLocale::AnyLanguage;
+    };
+    QCOMPARE(dateLanguage(), QLocale::English);
     // A mission without a file is untitled in the interface's language.
     QCOMPARE(frame->LeftView()->topLevelItem(0)->text(0), QStringLiteral("New Mission"));
     QVERIFY(frame->windowTitle().startsWith(QStringLiteral("New Mission")));
@@ -281,6 +289,7 @@ void TestLanguages::frameSwitchesToEnglishAndBack() {
     QCOMPARE(frame->Action(CommandId::FileSaveAs)->text(), QStringLiteral("En&registrer sous..."));
     QCOMPARE(groups().first(), QStringLiteral("Zones Cibles"));
     QCOMPARE(frame->MapToolBar()->windowTitle(), QStringLiteral("Carte"));
+    QCOMPARE(dateLanguage(), QLocale::French);
     checkFormMnemonics();
     QVERIFY(OptionsText().contains("\r\nlanguage=Fran\xE7"
                                    "ais\r\n"));

@@ -108,8 +108,13 @@ bool COrvaneApp::InstallLanguage(const QString& language) {
 }
 
 // Qt's own texts (standard buttons, file dialogs, edit menus of text fields) in the language
-// of the interface; without Qt's translation files they stay in English.
+// of the interface; without Qt's translation files they stay in English. The default locale
+// follows too, so that the date picker's calendar names months and days in that language
+// (open windows are told to take the new default, and their widgets with them).
 void COrvaneApp::InstallQtTranslation(const QString& locale) {
+    QLocale::setDefault(QLocale(locale));
+    for (QWidget* window : QApplication::topLevelWidgets())
+        window->unsetLocale();
     QCoreApplication::removeTranslator(&qtTranslator_);
     if (qtTranslator_.load(QLocale(locale), QStringLiteral("qtbase"), QStringLiteral("_"),
                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
