@@ -94,23 +94,25 @@ TEST(AircraftCatalog, TextureSetsEndAtTheFirstSetWithoutNameAndNation) {
 
 TEST(AircraftCatalog, FilesMissingAsLooseFilesComeFromTheSharedArchive) {
     AircraftInstall install;
-    install.Write("F-4E/F-4E.ini", MainFile("Data/F4E.INI", "F-4E_loadouts.ini"));
-    install.Write("F-4E/F-4E_loadouts.ini", kLoadouts);
-    install.WriteArchive(CatWriter()
-                             .Add("f4e.ini", IniSection("MissionData", {"PrimaryRoles=CAS"}))
-                             .Add("F4E.INI", IniSection("MissionData", {"PrimaryRoles=SECOND"}))
-                             .Add("F-4E_loadouts.ini", IniSection("FromArchive", {})));
+    install.Write("F-4E/F-4E.ini", MainFile("Data/F4E.INI", "Data/F-4E_loadouts.ini"));
+    install.WriteArchive(
+        CatWriter()
+            .Add("f4e.ini", IniSection("MissionData", {"PrimaryRoles=CAS"}))
+            .Add("F4E.INI", IniSection("MissionData", {"PrimaryRoles=SECOND"}))
+            .Add("F-4E_LOADOUTS.ini", IniSection("Ferry", {}) + IniSection("FromArchive", {})));
 
     const AircraftDetailsResult fromArchive = install.Read("F-4E");
     EXPECT_TRUE(fromArchive.ok);
-    // Member named by the part after the last "/", first of the names equal but for case.
+    // Members named by the part after the last "/", first of the names equal but for case.
     EXPECT_EQ(fromArchive.details.roles, Lines{"CAS"});
-    // The loose loadout file wins over the archive's member.
-    EXPECT_EQ(fromArchive.details.loadouts, (Lines{"CAP", "Strike"}));
+    EXPECT_EQ(fromArchive.details.loadouts, (Lines{"Ferry", "FromArchive"}));
 
-    // Looked up in the sub-folder the value names, the loose data file wins too.
+    // Looked up in the sub-folder the values name, the loose files win over the members.
     install.Write("F-4E/Data/F4E.INI", IniSection("MissionData", {"PrimaryRoles=LOOSE"}));
-    EXPECT_EQ(install.Read("F-4E").details.roles, Lines{"LOOSE"});
+    install.Write("F-4E/Data/F-4E_loadouts.ini", kLoadouts);
+    const AircraftDetailsResult loose = install.Read("F-4E");
+    EXPECT_EQ(loose.details.roles, Lines{"LOOSE"});
+    EXPECT_EQ(loose.details.loadouts, (Lines{"CAP", "Strike"}));
 }
 
 TEST(AircraftCatalog, TellsWhenTheTypeIsNotProperlyInstalled) {

@@ -42,7 +42,8 @@ const std::string kNations = IniSection("NationData", {"Name=not a nation"}) +
 
 const std::string kSquadrons =
     IniSection("Squadron001", {"Name=VF-96", "DisplayName=Fighting Falcons", "Nation=USN"}) +
-    IniSection("Wing001", {"Name=none"}) + IniSection("squadron002", {"Nation=USAF"});
+    IniSection("Wing001", {"Name=none"}) + IniSection("squadron002", {"Nation=USAF"}) +
+    IniSection("SQUADRON003", {"DisplayName=Red Devils", "Name=VMFA-232", "Nation=USMC"});
 
 const std::string kCallsigns = IniSection("CallsignSet002", {"Ford", "Chevy"}) +
                                IniSection("DefaultCallsign", {"Dodge=1", "", "  Buick"}) +
@@ -66,7 +67,8 @@ TEST(FlightListCatalog, ReadsTheLooseListFiles) {
     // A DisplayName line before the Name line is what a lookup of Name finds.
     EXPECT_EQ(NationLines(catalog),
               (Lines{"USAF|US Air Force", "Soviet Air Force|Soviet Air Force", "N3|"}));
-    EXPECT_EQ(SquadronLines(catalog), (Lines{"VF-96|Fighting Falcons|USN", "||USAF"}));
+    EXPECT_EQ(SquadronLines(catalog),
+              (Lines{"VF-96|Fighting Falcons|USN", "||USAF", "Red Devils|Red Devils|USMC"}));
     // Default set first, then the numbered sets in order; lines kept whole.
     EXPECT_EQ(catalog.GetCallsignList(), "Dodge=1\n  Buick\nFord\nChevy\nJeep\n");
     EXPECT_EQ(catalog.GetFormationList(), "Wedge\nEchelon\n");

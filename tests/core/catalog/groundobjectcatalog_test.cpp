@@ -108,16 +108,21 @@ TEST(GroundObjectCatalog, DataFileOnlyInTheArchiveIsReadFromItAndLogged) {
     install.Object("Kresta", "Cruiser", "kresta.ini");
     install.Data("Kresta", "kresta.ini", Role("WARSHIP"));
     install.Object("Ghost", "", "ghost_data.ini");
+    // The member is named by the whole value, sub-folder included (unlike aircraft files).
+    install.Object("M113", "APC", "Sub/M113_Data.ini");
     install.Archive(CatWriter()
                         .Add("BMP1.INI", Role("IFV"))
                         .Add("kresta.ini", Role("CARGO_SHIP")) // the loose file wins
-                        .Add("bmp1.ini", Role("SECOND")));     // the first name wins
+                        .Add("bmp1.ini", Role("SECOND"))       // the first name wins
+                        .Add("M113_Data.ini", Role("BARE_NAME"))
+                        .Add("sub/m113_data.ini", Role("APC")));
 
     const CGroundObjectCatalog catalog = install.Scan();
-    ASSERT_EQ(catalog.Objects().size(), 3u);
+    ASSERT_EQ(catalog.Objects().size(), 4u);
     EXPECT_EQ(catalog.Objects()[0].role, "IFV");
     EXPECT_EQ(catalog.Objects()[1].role, "");
     EXPECT_EQ(catalog.Objects()[2].role, "WARSHIP");
+    EXPECT_EQ(catalog.Objects()[3].role, "APC");
 
     const std::string base = install.Path() + "/Objects/GroundObject/";
     const std::string lines[] = {
@@ -137,6 +142,13 @@ TEST(GroundObjectCatalog, DataFileOnlyInTheArchiveIsReadFromItAndLogged) {
         "\tFullName : Cruiser - ObjDataFile : kresta.ini",
         "\tROLE : WARSHIP",
         "\tIl s'agit d'un navire.",
+        "Nouveau Ground Unit : M113",
+        "\tOuverture du fichier : " + base + "M113/M113.ini",
+        "\tFullName : APC - ObjDataFile : Sub/M113_Data.ini",
+        "\tFichier ini non trouv\xE9 : " + base +
+            "M113/Sub/M113_Data.ini - on cherche dans le .CAT.",
+        "\tFichier ini dans le .CAT.",
+        "\tROLE : APC",
     };
     std::string expected;
     for (const std::string& line : lines)

@@ -329,9 +329,15 @@ TEST_F(TheaterTest, ReloadKeepsNothingOfThePreviousTheater) {
 TEST_F(TheaterTest, SectionReaderRules) {
     install.WriteStandard();
     // Sections count in whichever file they stand; section names match case-sensitively.
-    install.Loose("Test.ini", kTerrain + IniSection("TargetArea900", {"Name=From terrain"}) +
+    install.Loose("Test.ini", kTerrain +
+                                  IniSection("TargetArea900", {"Name=From terrain",
+                                                               "Target[001].Type=Small Runway"}) +
                                   IniSection("targetarea901", {"Name=Lower case"}) +
                                   IniSection("Theater", {"location007=Wales"}));
+    // Areas of the nations file are read after categories are given: theirs stay empty.
+    install.Loose("TestNations.ini",
+                  kNations + IniSection("TargetArea950",
+                                        {"Name=From nations", "Target[001].Type= Small Runway "}));
     install.Loose("TestTargets.ini",
                   // The first of two equal headers is read twice.
                   IniSection("TargetArea001", {"Name=First", "Comment=see [TargetArea003]"}) +
@@ -346,9 +352,19 @@ TEST_F(TheaterTest, SectionReaderRules) {
         names.push_back(area->name);
     // " TargetArea002 " is looked up as "[TargetArea002]", which the text does not hold.
     EXPECT_EQ(names, (std::vector<std::string>{"From terrain", "First", "First", "",
-                                               "Value with [bracket] and more"}));
+                                               "Value with [bracket] and more", "From nations"}));
     // The last line without a line end is ignored.
     EXPECT_DOUBLE_EQ(theater.GetTargetAreas()[4]->radius, 1250.0);
+    const CTargetArea& fromTerrain = *theater.GetTargetAreas()[0];
+    ASSERT_EQ(fromTerrain.targets.size(), 1u);
+    EXPECT_EQ(fromTerrain.targets[0]->category, "SMALL_RUNWAY");
+    EXPECT_EQ(fromTerrain.isAirfield, 1);
+    const CTargetArea& fromNations = *theater.GetTargetAreas()[5];
+    ASSERT_EQ(fromNations.targets.size(), 1u);
+    EXPECT_EQ(fromNations.targets[0]->type, " Small Runway "); // not even trimmed
+    EXPECT_EQ(fromNations.targets[0]->category, "");
+    EXPECT_EQ(fromNations.isAirfield, 0);
+    EXPECT_EQ(theater.GetRunwayList().find("From nations"), std::string::npos);
     // The Theater section of the nations file adds to the one read before.
     ASSERT_EQ(theater.GetNations().size(), 3u);
     EXPECT_EQ(theater.GetNations()[0].name, "Wales");
