@@ -218,6 +218,27 @@ private slots:
         QCOMPARE(frame_->CurrentView(), int(CommandId::ViewInfos));
     }
 
+    // One open or one language switch reports an unreadable date once, whichever view was
+    // shown before.
+    void unreadableDateIsReportedOncePerOpenOrSwitch() {
+        QVERIFY(WriteValleeTheater(home_->path()));
+        const QString path =
+            WriteFile(QStringLiteral("date.msn"),
+                      "[MissionHeader]\r\nMissionMap=Vallee\r\nStartDate=13/45/1968\r\n\r\n"
+                      "[MissionData]\r\nPlayerMissionID=1\r\n\r\n"
+                      "[AircraftMission001]\r\nName=Alpha\r\nMissionType=STRIKE\r\n");
+        for (int before : {CommandId::ViewInfos, CommandId::ViewWeather}) {
+            frame_->Action(before)->trigger();
+            BoxAnswerer boxes;
+            QVERIFY(frame_->OpenPath(path));
+            QCOMPARE(boxes.texts.size(), 1);
+            QVERIFY(boxes.texts[0].contains(QStringLiteral("(13/45/1968)")));
+        }
+        BoxAnswerer boxes;
+        frame_->SwitchLanguage(QStringLiteral(u"Français"));
+        QCOMPARE(boxes.texts.size(), 1);
+    }
+
     // Answering "No" to the save question and then failing to read the chosen file leaves the
     // edited mission as it was, still marked modified.
     void failedOpenKeepsTheEditedMissionModified() {

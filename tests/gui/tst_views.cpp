@@ -100,32 +100,6 @@ private:
 // window was still up in front of it; Done() once `count` boxes have shown. It polls instead
 // of waiting, since the work that shows the boxes may run the event loop before it shows one.
 // A box shown beyond the count is answered too, so that a test fails instead of hanging.
-class BoxAnswerer {
-public:
-    BoxAnswerer() {
-        timer_.setInterval(10);
-        QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
-        timer_.start();
-    }
-    void Expect(int count) { expected_ = texts.size() + count; }
-    bool Done() const { return texts.size() >= expected_; }
-    QStringList texts;
-    bool waitWindowSeen = false;
-    bool allPlainText = true;
-
-private:
-    void Poll() {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        texts << box->text();
-        allPlainText = allPlainText && box->textFormat() == Qt::PlainText;
-        waitWindowSeen = waitWindowSeen || WaitWindowVisible();
-        box->button(QMessageBox::Ok)->click();
-    }
-    QTimer timer_;
-    qsizetype expected_ = 0;
-};
 
 } // namespace
 
@@ -290,10 +264,8 @@ void TestViews::unreadableDateAndTimeAreReportedOnce() {
         COMPARE_MODEL(doc_->Header.StartDate, c.date);
         COMPARE_MODEL(doc_->Header.StartTime, c.time);
         QVERIFY(!doc_->IsModified());
-        // An edit of the missions elsewhere refills without asking again; so does the general
-        // update that follows the view's creation on an open or a language switch.
+        // An edit of the missions elsewhere refills without asking again.
         doc_->UpdateAllViews(nullptr, UpdateHint::Missions);
-        doc_->UpdateAllViews(nullptr, UpdateHint::General);
         QCOMPARE(boxes.texts.size(), c.messages);
         if (c.messages == 0)
             QCOMPARE(view.DateEdit()->date(), QDate(1968, 2, 29));
@@ -301,8 +273,7 @@ void TestViews::unreadableDateAndTimeAreReportedOnce() {
         COMPARE_MODEL(doc_->Header.StartDate, "12/24/1970");
     }
 
-    // Another unreadable text comes in: it is reported; the same one again only once the
-    // document held a readable date in between.
+    // Every mission that comes in (a general update) is checked again, the same text too.
     doc_->NewMission();
     COrvaneViewInfos view(*doc_);
     BoxAnswerer boxes;
@@ -310,7 +281,7 @@ void TestViews::unreadableDateAndTimeAreReportedOnce() {
         doc_->Header.StartDate = date;
         doc_->UpdateAllViews(nullptr, UpdateHint::General);
     }
-    QCOMPARE(boxes.texts.size(), 3);
+    QCOMPARE(boxes.texts.size(), 4);
 }
 
 // Each piece read as C's atoi does; only a date or time that does not exist is reported, and
@@ -340,6 +311,7 @@ void TestViews::dateAndTimeAreReadLikeTheSimulator() {
         QCOMPARE(view.DateEdit()->date(), c.shown.isValid() ? c.shown : keptDate);
         QCOMPARE(boxes.texts.size() - before, c.shown.isValid() ? 0 : 1);
     }
+    doc_->Header.StartDate = "05/15/1968"; // only the time is at stake below
     const QTime keptTime(1, 2, 3);
     const struct {
         const char* text;
@@ -412,13 +384,15 @@ void TestViews::theaterChangeLoadsOrForgets() {
 
     // The folder is there but nothing loads: 5073, and the mission has no theater any more.
     BoxAnswerer boxes;
+    bool waitWindowSeen = false;
+    boxes.onBox = [&] { waitWindowSeen = waitWindowSeen || WaitWindowVisible(); };
     boxes.Expect(1);
     view.TheaterList()->setCurrentIndex(0);
     QVERIFY(boxes.Done());
     QCOMPARE(boxes.texts,
              QStringList{"Le théâtre Casse n'a pas été chargé. Il semble être absent ou mal "
                          "installé."});
-    QVERIFY(!boxes.waitWindowSeen);
+    QVERIFY(!waitWindowSeen);
     QCOMPARE(theaterWhenWaitShown, (std::vector<std::string>{"", "Vallee"}));
     COMPARE_MODEL(doc_->Header.MissionMap, "");
     QVERIFY(doc_->Theater.GetTargetAreas().empty());

@@ -390,7 +390,9 @@ void CMainFrame::SwitchLanguage(const QString& name) {
     BuildMenus();
     LoadPlugins();
     SwitchToView(CommandId::ViewInfos);
-    doc_.UpdateAllViews(nullptr, UpdateHint::General);
+    // The view just built has filled itself (and reported what it found); the others are
+    // told, in the new language.
+    doc_.UpdateAllViews(dynamic_cast<const DocumentObserver*>(rightView_), UpdateHint::General);
 }
 
 void CMainFrame::InstallationChanged() {

@@ -70,7 +70,8 @@ bool CMainFrame::OpenPath(const QString& path) {
 // The wait window stands while the file is read and the theater loaded; every message of the
 // open hides it first and lifts the busy cursor while it is up. The general information view
 // is shown once the new mission is in: built before, it would first check the old mission's
-// date and time and could report them.
+// date and time and could report them. Already shown, it is kept: the open's general update
+// has refilled it (and reported), and a new one would report the same things again.
 bool CMainFrame::OpenAsked(const QString& path) {
     bool kept = false;
     {
@@ -81,7 +82,8 @@ bool CMainFrame::OpenAsked(const QString& path) {
         kept = doc_.OpenFile(path.toStdString(), GetConfig(), prompter);
         QApplication::restoreOverrideCursor();
     }
-    SwitchToView(CommandId::ViewInfos);
+    if (currentView_ != CommandId::ViewInfos)
+        SwitchToView(CommandId::ViewInfos);
     if (kept) {
         recent_.Add(QFileInfo(path).absoluteFilePath());
         UpdateRecentMenu();

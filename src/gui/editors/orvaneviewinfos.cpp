@@ -258,9 +258,10 @@ void COrvaneViewInfos::ConnectControls() {
     level(enemyDefense_, &CMissionData::EnemyAirDefenseActivity);
 }
 
-// Another view changed the document: show it again. The date and time were reported when
-// the mission came in; an edit of its missions does not repeat the messages, and neither does
-// the general update that follows this view's creation on a language switch or an open.
+// Another view changed the document: show it again. The date and time are reported when a
+// mission comes in (a general update, or this view's creation); an edit of its missions does
+// not repeat the messages. The frame sees to it that one open or language switch does not
+// both build this view and send it a general update.
 void COrvaneViewInfos::OnDocumentUpdate(const DocumentObserver*, int hint) {
     Fill(hint == UpdateHint::General);
 }
@@ -313,24 +314,18 @@ void COrvaneViewInfos::FillClientFlights() {
 
 void COrvaneViewInfos::ShowDate(bool report) {
     const QDate date = ParseStartDate(doc_.Header.StartDate);
-    if (date.isValid() && date >= date_->minimumDate() && date <= date_->maximumDate()) {
+    if (date.isValid() && date >= date_->minimumDate() && date <= date_->maximumDate())
         date_->setDate(date);
-        reportedDate_.reset();
-    } else if (report && reportedDate_ != doc_.Header.StartDate) {
-        reportedDate_ = doc_.Header.StartDate;
+    else if (report)
         prompter_.Message(StringId::BadStartDate, {doc_.Header.StartDate});
-    }
 }
 
 void COrvaneViewInfos::ShowTime(bool report) {
     const QTime time = ParseStartTime(doc_.Header.StartTime);
-    if (time.isValid()) {
+    if (time.isValid())
         time_->setTime(time);
-        reportedTime_.reset();
-    } else if (report && reportedTime_ != doc_.Header.StartTime) {
-        reportedTime_ = doc_.Header.StartTime;
+    else if (report)
         prompter_.Message(StringId::BadStartTime, {doc_.Header.StartTime});
-    }
 }
 
 // An entry number outside the list selects nothing.
@@ -412,16 +407,12 @@ void COrvaneViewInfos::OnPositionChanged(int index) {
 
 // Written without leading zeros: month/day/year.
 void COrvaneViewInfos::OnDateChanged() {
-    if (!filling_)
-        reportedDate_.reset();
     const QDate d = date_->date();
     WriteHeader(&CMissionHeader::StartDate,
                 Number(d.month()) + "/" + Number(d.day()) + "/" + Number(d.year()));
 }
 
 void COrvaneViewInfos::OnTimeChanged() {
-    if (!filling_)
-        reportedTime_.reset();
     const QTime t = time_->time();
     WriteHeader(&CMissionHeader::StartTime,
                 Number(t.hour()) + ":" + Number(t.minute()) + ":" + Number(t.second()));

@@ -13,7 +13,6 @@
 
 #include <QWidget>
 
-#include <optional>
 #include <string>
 
 class CAircraftMission;
@@ -88,11 +87,6 @@ private:
     COrvaneDoc& doc_;
     MessageBoxPrompter prompter_;
     bool filling_ = false;
-    // The unreadable date and time texts last reported: the same text is not reported again
-    // until the document holds another one, so that one open or language switch (this view
-    // built, then a general update) shows each message once.
-    std::optional<std::string> reportedDate_;
-    std::optional<std::string> reportedTime_;
 
     QGridLayout* grid_ = nullptr;
     QGroupBox* groups_[4] = {};

@@ -57,17 +57,38 @@ bool WriteTestFile(const QString& root, const QString& relative, const QByteArra
     return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
 }
 
+bool WriteValleeTheater(const QString& install) {
+    return WriteTestFile(install, QStringLiteral("TERRAIN/Vallee/Vallee_types.INI"),
+                         "[TargetType001]\r\nName=Piste\r\nTargetType=SMALL_RUNWAY\r\n") &&
+           WriteTestFile(install, QStringLiteral("TERRAIN/Vallee/Vallee.INI"),
+                         "[Terrain]\r\nTerrainFullName=La Vallee\r\nTargetFile=Cibles.ini\r\n") &&
+           WriteTestFile(install, QStringLiteral("TERRAIN/Vallee/Cibles.ini"),
+                         "[TargetArea001]\r\nName=Base Nord\r\nPosition=100,200\r\n"
+                         "Alignment=FRIENDLY\r\nTarget[001].Type=Piste\r\n");
+}
+
 bool WriteValleeInstallation(const QString& home) {
-    const QByteArray install = QDir(home).filePath(QStringLiteral("install")).toUtf8() + "/";
+    const QString install = QDir(home).filePath(QStringLiteral("install"));
     return WriteTestFile(home, QStringLiteral("options.ini"),
                          "[GeneralOptions]\r\nlanguage=Fran\xE7"
                          "ais\r\nAXW1InstallPath=" +
-                             install + "\r\n") &&
-           WriteTestFile(home, QStringLiteral("install/TERRAIN/Vallee/Vallee_types.INI"),
-                         "[TargetType001]\r\nName=Piste\r\nTargetType=SMALL_RUNWAY\r\n") &&
-           WriteTestFile(home, QStringLiteral("install/TERRAIN/Vallee/Vallee.INI"),
-                         "[Terrain]\r\nTerrainFullName=La Vallee\r\nTargetFile=Cibles.ini\r\n") &&
-           WriteTestFile(home, QStringLiteral("install/TERRAIN/Vallee/Cibles.ini"),
-                         "[TargetArea001]\r\nName=Base Nord\r\nPosition=100,200\r\n"
-                         "Alignment=FRIENDLY\r\nTarget[001].Type=Piste\r\n");
+                             install.toUtf8() + "/\r\n") &&
+           WriteValleeTheater(install);
+}
+
+BoxAnswerer::BoxAnswerer() {
+    timer_.setInterval(10);
+    QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
+    timer_.start();
+}
+
+void BoxAnswerer::Poll() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box)
+        return;
+    texts << box->text();
+    allPlainText = allPlainText && box->textFormat() == Qt::PlainText;
+    if (onBox)
+        onBox();
+    box->button(QMessageBox::Ok)->click();
 }

@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
 #include <functional>
 
@@ -24,7 +25,31 @@ void AnswerNextBox(QMessageBox::StandardButton button, QString* text = nullptr);
 // Writes `content` to `root`/`relative`, creating the folders; false when it cannot.
 bool WriteTestFile(const QString& root, const QString& relative, const QByteArray& content);
 
+// One theater, "Vallee", in the installation folder `install`: one friendly target area,
+// "Base Nord", and its one target, a "Piste" (SMALL_RUNWAY). False when a file cannot be
+// written.
+bool WriteValleeTheater(const QString& install);
+
 // An application folder `home` with an options file (French) whose installation is
-// `home`/install, holding one theater, "Vallee", with one friendly target area, "Base Nord",
-// and its one target, a "Piste" (SMALL_RUNWAY). False when a file cannot be written.
+// `home`/install, holding the "Vallee" theater above.
 bool WriteValleeInstallation(const QString& home);
+
+// While it lives, answers every message box that comes up with OK (polled from the event
+// loop), noting its text and whether it was plain text.
+class BoxAnswerer {
+public:
+    BoxAnswerer();
+    // Counts the boxes still to come: Done() once `count` more have been answered.
+    void Expect(int count) { expected_ = texts.size() + count; }
+    bool Done() const { return texts.size() >= expected_; }
+
+    QStringList texts;
+    bool allPlainText = true;
+    // Runs as each box comes up, before it is answered.
+    std::function<void()> onBox;
+
+private:
+    void Poll();
+    QTimer timer_;
+    qsizetype expected_ = 0;
+};
