@@ -157,6 +157,7 @@ void TestDialogs::init() {
 }
 
 void TestDialogs::cleanup() {
+    CancelPendingModals();
     ResetConfig();
     temp_.reset();
 }

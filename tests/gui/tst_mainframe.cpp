@@ -61,6 +61,7 @@ void NoteNextBox(QWidget* frame, BoxMoment* moment) {
 class TestMainFrame : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { KeepAwayFromTheUser(sandbox_.path()); }
     void init() {
         home_ = std::make_unique<QTemporaryDir>();
         qputenv("CARTAVAL_HOME", home_->path().toUtf8());
@@ -76,6 +77,7 @@ private slots:
         frame_ = std::make_unique<CMainFrame>(*doc_);
     }
     void cleanup() {
+        CancelPendingModals();
         frame_.reset();
         doc_.reset();
         ResetConfig();
@@ -202,19 +204,10 @@ private slots:
         doc_->ReadMissionText("[MissionHeader]\r\nStartDate=13/45/1968\r\n");
         frame_->Action(CommandId::ViewWeather)->trigger();
         const QString path = WriteFile(QStringLiteral("vallee.msn"), kMission);
-        QStringList texts;
-        QString second;
-        OnNextModal([&](QWidget* modal) {
-            auto* box = qobject_cast<QMessageBox*>(modal);
-            QVERIFY(box);
-            texts << box->text();
-            if (!box->text().contains(QStringLiteral("utilise le terrain")))
-                AnswerNextBox(QMessageBox::Ok, &second);
-            box->button(QMessageBox::Ok)->click();
-        });
+        BoxAnswerer boxes;
         QVERIFY(!frame_->OpenPath(path));
-        QCOMPARE(texts.size(), 1);
-        QVERIFY(texts[0].contains(QStringLiteral("utilise le terrain Vallee")));
+        QCOMPARE(boxes.texts.size(), 1);
+        QVERIFY(boxes.texts[0].contains(QStringLiteral("utilise le terrain Vallee")));
         QCOMPARE(frame_->CurrentView(), int(CommandId::ViewInfos));
     }
 
@@ -488,6 +481,7 @@ private:
         return path;
     }
 
+    QTemporaryDir sandbox_;
     std::unique_ptr<QTemporaryDir> home_;
     std::unique_ptr<COrvaneDoc> doc_;
     std::unique_ptr<CMainFrame> frame_;

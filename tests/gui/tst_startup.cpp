@@ -44,12 +44,14 @@ private:
 class TestStartup : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { KeepAwayFromTheUser(sandbox_.path()); }
     void init() {
         home_ = std::make_unique<QTemporaryDir>();
         qputenv("CARTAVAL_HOME", home_->path().toUtf8());
         ResetConfig();
     }
     void cleanup() {
+        CancelPendingModals();
         app_.reset();
         ResetConfig();
     }
@@ -204,6 +206,7 @@ private:
         QVERIFY(QTest::qWaitForWindowActive(app_->Frame()));
     }
 
+    QTemporaryDir sandbox_;
     std::unique_ptr<QTemporaryDir> home_;
     std::unique_ptr<COrvaneApp> app_;
 };

@@ -125,7 +125,7 @@ void TestTree::rightClickSelectsTheItemUnderTheMouse() {
         tree_->setCurrentItem(last);
         const QRect rect = tree_->visualItemRect(c.item);
         const MenuSeen seen = RightClick(*tree_, QPoint(rect.left() + 4, rect.top()));
-        QCOMPARE(tree_->currentItem()->text(0), c.item->text(0));
+        QVERIFY2(tree_->currentItem() == c.item, qPrintable(c.item->text(0)));
         QCOMPARE(seen.shown, !c.menu.isEmpty());
         QCOMPARE(seen.texts, c.menu);
     }

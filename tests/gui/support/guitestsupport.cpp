@@ -7,6 +7,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QPushButton>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QTreeWidgetItem>
 
@@ -19,8 +21,23 @@ QStringList ChildTexts(const QTreeWidgetItem* item) {
     return texts;
 }
 
+namespace {
+const QString kModalPoller = QStringLiteral("OnNextModalPoller");
+
+// The button a box is answered with when the one asked for is not on it: the escape button
+// (Cancel, No), so that a wrong guess in a test fails the test instead of crashing it.
+QAbstractButton* ButtonOrEscape(QMessageBox* box, QMessageBox::StandardButton button) {
+    if (QAbstractButton* wanted = box->button(button))
+        return wanted;
+    if (QAbstractButton* escape = box->escapeButton())
+        return escape;
+    return box->defaultButton();
+}
+} // namespace
+
 void OnNextModal(std::function<void(QWidget*)> act) {
     auto* timer = new QTimer(qApp);
+    timer->setObjectName(kModalPoller);
     auto started = std::make_shared<QElapsedTimer>();
     started->start();
     QObject::connect(timer, &QTimer::timeout, timer, [timer, started, act] {
@@ -45,8 +62,22 @@ void AnswerNextBox(QMessageBox::StandardButton button, QString* text) {
             return;
         if (text)
             *text = box->text();
-        box->button(button)->click();
+        if (QAbstractButton* answer = ButtonOrEscape(box, button))
+            answer->click();
     });
+}
+
+void KeepAwayFromTheUser(const QString& folder) {
+    qputenv("XDG_CONFIG_HOME", QDir(folder).filePath(QStringLiteral("config")).toUtf8());
+    qputenv("WINEPREFIX", QDir(folder).filePath(QStringLiteral("wine")).toUtf8());
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void CancelPendingModals() {
+    for (QTimer* timer : qApp->findChildren<QTimer*>(kModalPoller, Qt::FindDirectChildrenOnly)) {
+        timer->stop();
+        timer->deleteLater();
+    }
 }
 
 bool WriteTestFile(const QString& root, const QString& relative, const QByteArray& content) {
@@ -90,5 +121,8 @@ void BoxAnswerer::Poll() {
     allPlainText = allPlainText && box->textFormat() == Qt::PlainText;
     if (onBox)
         onBox();
-    box->button(QMessageBox::Ok)->click();
+    if (QAbstractButton* answer = ButtonOrEscape(box, QMessageBox::Ok))
+        answer->click();
+    else
+        box->reject();
 }

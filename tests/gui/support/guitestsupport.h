@@ -19,8 +19,17 @@ QStringList ChildTexts(const QTreeWidgetItem* item);
 // is rejected, so a failing test cannot hang.
 void OnNextModal(std::function<void(QWidget*)> act);
 
-// Answers the next message box with `button`; its text goes to `text` when given.
+// Answers the next message box with `button` (or, when the box has no such button, with its
+// escape button); its text goes to `text` when given.
 void AnswerNextBox(QMessageBox::StandardButton button, QString* text = nullptr);
+
+// Keeps a test process away from the user's own settings: Qt's (the file dialog's last
+// folder), the Wine prefix the installation dialog reads, all under `folder`.
+void KeepAwayFromTheUser(const QString& folder);
+
+// Drops the OnNextModal waits still pending, so that a window a test expected in vain is not
+// looked for during the next test. For each test's cleanup.
+void CancelPendingModals();
 
 // Writes `content` to `root`/`relative`, creating the folders; false when it cannot.
 bool WriteTestFile(const QString& root, const QString& relative, const QByteArray& content);
@@ -34,8 +43,8 @@ bool WriteValleeTheater(const QString& install);
 // `home`/install, holding the "Vallee" theater above.
 bool WriteValleeInstallation(const QString& home);
 
-// While it lives, answers every message box that comes up with OK (polled from the event
-// loop), noting its text and whether it was plain text.
+// While it lives, answers every message box that comes up with OK, or its escape button when
+// it has no OK (polled from the event loop), noting its text and whether it was plain text.
 class BoxAnswerer {
 public:
     BoxAnswerer();
