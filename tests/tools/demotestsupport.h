@@ -1,6 +1,8 @@
 #pragma once
 // Shared by the demo installation tests: the two generated installations, file and folder
 // helpers, and running the command-line programs.
+#include "tempdir.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -10,7 +12,6 @@
 const std::filesystem::path& DemoInstallA();
 const std::filesystem::path& DemoInstallB();
 
-std::string Slurp(const std::filesystem::path& path);
 // Every regular file below `root`, as sorted relative paths with "/".
 std::vector<std::string> ListFiles(const std::filesystem::path& root);
 

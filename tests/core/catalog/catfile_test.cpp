@@ -15,13 +15,6 @@ using namespace std::string_literals;
 
 namespace {
 
-std::string Slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 std::vector<std::string> Names(const CCatFile& cat) {
     std::vector<std::string> names;
     for (const CatEntry& e : cat.Entries())

@@ -5,13 +5,6 @@
 #include <sstream>
 #include <sys/wait.h>
 
-std::string Slurp(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 std::string Q(const std::filesystem::path& p) {
     return "\"" + p.string() + "\"";
 }

@@ -14,5 +14,4 @@ struct CliRun {
 // `args` is appended to the command line as it is (quote paths with Q); the outputs are
 // captured in files of `dir`.
 CliRun RunCli(const TempDir& dir, const std::string& args);
-std::string Slurp(const std::filesystem::path& p);
 std::string Q(const std::filesystem::path& p);

@@ -142,10 +142,22 @@ TEST_F(DocumentOpen, FilesOpenSaveAndTellTheViews) {
     ASSERT_TRUE(doc.SaveFile(copy, prompter));
     EXPECT_EQ(doc.Title, "copie.msn");
     EXPECT_FALSE(doc.IsModified());
-    std::filesystem::create_directory(home.Path() / "dossier.msn");
-    EXPECT_FALSE(doc.SaveFile(home.Path() / "dossier.msn", prompter));
+    const std::string saved = Slurp(copy);
+    EXPECT_EQ(saved.rfind("// ### Mission cr\xE9\xE9"
+                          "e avec",
+                          0),
+              0u);
+    EXPECT_NE(saved.find("\r\nMissionMap=Vallee\r\n"), std::string::npos);
+    const auto folder = home.Path() / "dossier.msn";
+    std::filesystem::create_directory(folder);
+    const auto before = std::distance(std::filesystem::directory_iterator(home.Path()), {});
+    EXPECT_FALSE(doc.SaveFile(folder, prompter));
     EXPECT_EQ(prompter.Ids(), std::vector<int>{StringId::CannotSaveFile});
     EXPECT_EQ(doc.PathName, copy);
+    // Nothing written in its place, no temporary file left behind.
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(home.Path()), {}), before);
 
     // An unreadable file changes nothing.
     prompter.shown.clear();

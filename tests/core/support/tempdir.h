@@ -1,6 +1,7 @@
 #pragma once
 // A temporary folder removed with everything in it when the object goes away.
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 class TempDir {
@@ -18,3 +19,6 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// The whole content of a file, empty when it cannot be read.
+std::string Slurp(const std::filesystem::path& path);
