@@ -7,6 +7,7 @@
 #include "ids/commandids.h"
 #include "mission/aircraftmission.h"
 #include "mission/groundmission.h"
+#include "mission/missiondata.h"
 #include "mission/orvanedoc.h"
 
 #include <QAbstractButton>
@@ -232,6 +233,46 @@ private slots:
         QCOMPARE(boxes.texts.size(), 1);
     }
 
+    // "Yes" to the save question writes the file where it was read; Save As adds ".msn" to a
+    // bare name; closing a modified mission asks first and stays open on "Annuler".
+    void savePathsWriteTheFiles() {
+        QVERIFY(WriteValleeTheater(home_->path()));
+        const QString path = WriteFile(
+            QStringLiteral("sortie.msn"),
+            "[MissionHeader]\r\nMissionMap=Vallee\r\n\r\n[MissionData]\r\nPlayerMissionID=1\r\n"
+            "\r\n[AircraftMission001]\r\nName=Alpha\r\nMissionType=STRIKE\r\n");
+        QVERIFY(frame_->OpenPath(path));
+        doc_->SetDataText(&CMissionData::MissionNumber, "77");
+        QVERIFY(doc_->IsModified());
+        AnswerNextBox(QMessageBox::Yes);
+        QVERIFY(frame_->FileNew());
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QVERIFY(saved.readAll().contains("\r\nMissionNumber=77\r\n"));
+        QCOMPARE(doc_->Missions.size(), size_t(0));
+
+        const QString copy = home_->filePath(QStringLiteral("copie"));
+        OnNextModal([copy](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            QVERIFY(dialog);
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QVERIFY(name);
+            name->setText(copy);
+            static_cast<QDialog*>(dialog)->done(QDialog::Accepted);
+        });
+        QVERIFY(frame_->FileSaveAs()); // a new mission: no client flight needed here
+        QVERIFY(QFileInfo::exists(copy + QStringLiteral(".msn")));
+        QVERIFY(frame_->windowTitle().startsWith(QStringLiteral("copie.msn")));
+
+        frame_->show();
+        doc_->SetModified(true);
+        AnswerNextBox(QMessageBox::Cancel);
+        QVERIFY(!frame_->close());
+        QVERIFY(frame_->isVisible());
+        AnswerNextBox(QMessageBox::No);
+        QVERIFY(frame_->close());
+    }
+
     // Answering "No" to the save question and then failing to read the chosen file leaves the
     // edited mission as it was, still marked modified.
     void failedOpenKeepsTheEditedMissionModified() {
@@ -455,6 +496,37 @@ private slots:
             labels << item->text();
         QCOMPARE(labels,
                  (QStringList{QStringLiteral("&1 a&&b.msn"), QStringLiteral("&2 plain.msn")}));
+    }
+
+    // An entry of the recent list opens its file; a file gone since is said and dropped.
+    void recentEntriesOpenTheirFiles() {
+        QVERIFY(WriteValleeTheater(home_->path()));
+        const QString path =
+            WriteFile(QStringLiteral("recent.msn"), "[MissionHeader]\r\nMissionMap=Vallee\r\n\r\n"
+                                                    "[AircraftMission001]\r\nName=Alpha\r\n"
+                                                    "MissionType=STRIKE\r\n");
+        QVERIFY(frame_->OpenPath(path));
+        QVERIFY(frame_->FileNew());
+        auto recentEntries = [this] {
+            QMenu* recent = nullptr;
+            for (QMenu* menu : frame_->menuBar()->findChildren<QMenu*>()) {
+                if (menu->title() == QStringLiteral("Fichier récent"))
+                    recent = menu;
+            }
+            return recent ? recent->actions() : QList<QAction*>();
+        };
+        QCOMPARE(recentEntries().size(), 1);
+        recentEntries().first()->trigger();
+        QCOMPARE(doc_->Missions.size(), size_t(1));
+        QVERIFY(frame_->windowTitle().startsWith(QStringLiteral("recent.msn")));
+
+        QVERIFY(frame_->FileNew());
+        QVERIFY(QFile::remove(path));
+        BoxAnswerer boxes;
+        recentEntries().first()->trigger();
+        QCOMPARE(boxes.texts.size(), 1);
+        QVERIFY(boxes.texts[0].contains(QStringLiteral("recent.msn")));
+        QVERIFY(recentEntries().isEmpty());
     }
 
     // Four entries at most, newest first, kept across runs.
