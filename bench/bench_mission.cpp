@@ -64,11 +64,17 @@ void BM_ParseAndResolve(benchmark::State& state) {
     const std::string text = MissionText(static_cast<int>(state.range(0)));
     SilentPrompter p;
     COrvaneDoc doc;
+    const size_t expected = static_cast<size_t>(state.range(0));
     for (auto _ : state) {
-        doc.ReadMissionText(text);
+        const ParseOutcome outcome = doc.ReadMissionText(text);
         doc.ResolvePlayerFlight();
         doc.ResolveObjectives(p);
         benchmark::DoNotOptimize(doc.Missions.data());
+        // A read that stopped early would time nothing worth knowing.
+        if (!outcome.complete || doc.Missions.size() != expected) {
+            state.SkipWithError("the text was not read whole");
+            break;
+        }
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
     state.counters["text_MB"] = static_cast<double>(text.size()) / 1e6;
