@@ -106,8 +106,8 @@ void CLeftView::AddTargets() {
 
 // After a full rebuild the side is "Alliées" only for "FRIENDLY" exactly.
 void CLeftView::AddMission(CMission& mission, bool air) {
-    QTreeWidgetItem* side =
-        (air ? airSides_ : groundSides_)[mission.Alignment == "FRIENDLY" ? 0 : 1];
+    const bool friendly = mission.Alignment == "FRIENDLY";
+    QTreeWidgetItem* side = (air ? airSides_ : groundSides_)[friendly ? 0 : 1];
     auto* item = NewItem(side, FromModel(MissionDisplayName(mission)), ItemKind::Mission, &mission);
     for (const auto& wp : mission.Waypoints)
         NewItem(item, WaypointLabel(*wp), ItemKind::Waypoint, wp.get());
