@@ -1,4 +1,7 @@
+#include "app/mainframe.h"
 #include "app/pluginmenus.h"
+#include "catalog/axw1config.h"
+#include "mission/orvanedoc.h"
 
 #include <QAction>
 #include <QDir>
@@ -282,6 +285,45 @@ private slots:
         QCOMPARE(QString::fromUtf8(file.readAll()),
                  QStringLiteral("Bonjour de l'exemple\nAppel 1\nAppel 2\n"));
         qunsetenv("CARTAVAL_EXAMPLE_PLUGIN_LOG");
+    }
+
+    // The main window loads the plug-ins of its application folder, routes their commands and
+    // loads them again, from 40000, after a change of language.
+    void frameLoadsItsPluginsAndReloadsThemOnALanguageSwitch() {
+        QTemporaryDir logs;
+        const QString log = logs.filePath(QStringLiteral("exemple.txt"));
+        qputenv("CARTAVAL_EXAMPLE_PLUGIN_LOG", log.toLocal8Bit());
+        const auto appFolder = AppFolderWith({{EXAMPLE_PLUGIN, Lib("exemple")}});
+        WriteFile(appFolder->filePath(QStringLiteral("options.ini")),
+                  "[GeneralOptions]\r\nlanguage=Fran\xE7"
+                  "ais\r\nAXW1InstallPath=" +
+                      appFolder->path().toUtf8() + "/\r\n");
+        qputenv("CARTAVAL_HOME", appFolder->path().toUtf8());
+        ResetConfig();
+        COrvaneDoc doc;
+        auto frame = std::make_unique<CMainFrame>(doc);
+        auto examplePopUp = [&frame]() -> QMenu* {
+            const QList<QAction*> menus = frame->menuBar()->actions();
+            if (menus.isEmpty() || menus.last()->text() != QStringLiteral("Greffons"))
+                return nullptr;
+            const QList<QAction*> popups = menus.last()->menu()->actions();
+            return popups.isEmpty() ? nullptr : popups.first()->menu();
+        };
+        for (int round = 0; round < 2; ++round) {
+            QMenu* popup = examplePopUp();
+            QVERIFY(popup);
+            QCOMPARE(Items(popup),
+                     (QStringList{"Dire &bonjour=40000", "Compter les appels=40001"}));
+            popup->actions().first()->trigger();
+            frame->SwitchLanguage(QStringLiteral(u"Français"));
+        }
+        frame.reset();
+        QFile file(log);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(file.readAll()),
+                 QStringLiteral("Bonjour de l'exemple\nBonjour de l'exemple\n"));
+        qunsetenv("CARTAVAL_EXAMPLE_PLUGIN_LOG");
+        ResetConfig();
     }
 };
 
