@@ -57,6 +57,17 @@ void NoteNextBox(QWidget* frame, BoxMoment* moment) {
     });
 }
 
+// Types `path` into the file dialog `modal` and accepts it, as a user would (the dialog does
+// not select a file that does not exist yet).
+void TypeIntoFileDialog(QWidget* modal, const QString& path) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    QVERIFY(dialog);
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    QVERIFY(name);
+    name->setText(path);
+    static_cast<QDialog*>(dialog)->done(QDialog::Accepted);
+}
+
 } // namespace
 
 class TestMainFrame : public QObject {
@@ -252,14 +263,7 @@ private slots:
         QCOMPARE(doc_->Missions.size(), size_t(0));
 
         const QString copy = home_->filePath(QStringLiteral("copie"));
-        OnNextModal([copy](QWidget* modal) {
-            auto* dialog = qobject_cast<QFileDialog*>(modal);
-            QVERIFY(dialog);
-            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            QVERIFY(name);
-            name->setText(copy);
-            static_cast<QDialog*>(dialog)->done(QDialog::Accepted);
-        });
+        OnNextModal([copy](QWidget* modal) { TypeIntoFileDialog(modal, copy); });
         QVERIFY(frame_->FileSaveAs()); // a new mission: no client flight needed here
         QVERIFY(QFileInfo::exists(copy + QStringLiteral(".msn")));
         QVERIFY(frame_->windowTitle().startsWith(QStringLiteral("copie.msn")));
@@ -285,14 +289,8 @@ private slots:
             QVERIFY(box);
             box->button(QMessageBox::No)->click();
             OnNextModal([&](QWidget* modal) {
-                auto* dialog = qobject_cast<QFileDialog*>(modal);
-                QVERIFY(dialog);
-                // Typed as a user would: the dialog does not select a missing file.
-                auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-                QVERIFY(name);
-                name->setText(missing);
                 NoteNextBox(frame_.get(), &moment);
-                static_cast<QDialog*>(dialog)->done(QDialog::Accepted);
+                TypeIntoFileDialog(modal, missing);
             });
         });
         QVERIFY(!frame_->FileOpen());
