@@ -1,6 +1,6 @@
 #include "catcommands.h"
 
-#include "catalog/catfile.h"
+#include "install/catfile.h"
 #include "text/codepage.h"
 
 #include <iostream>

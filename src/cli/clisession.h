@@ -1,7 +1,7 @@
 #pragma once
 // A configuration for one command: its own temporary application folder (so the user's
 // options and scan log are never touched) and the installation given on the command line.
-#include "catalog/axw1config.h"
+#include "config/axw1config.h"
 
 #include <filesystem>
 #include <memory>

@@ -4,7 +4,7 @@
 #include "ids/stringids.h"
 #include "io/fileio.h"
 #include "mission/aircraftmission.h"
-#include "mission/orvanedoc.h"
+#include "document/orvanedoc.h"
 #include "streamprompter.h"
 #include "text/codepage.h"
 #include "text/numbers.h"

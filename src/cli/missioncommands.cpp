@@ -5,7 +5,7 @@
 #include "mission/aircraftmission.h"
 #include "mission/groundmission.h"
 #include "mission/missiontext.h"
-#include "mission/orvanedoc.h"
+#include "document/orvanedoc.h"
 #include "streamprompter.h"
 #include "text/codepage.h"
 

@@ -1,7 +1,7 @@
 #include "platform/documenttitle.h"
 
 #include "ids/stringids.h"
-#include "mission/orvanedoc.h"
+#include "document/orvanedoc.h"
 #include "platform/qtext.h"
 #include "platform/uistrings.h"
 

@@ -1,17 +1,17 @@
 // The small dialogs: installation, units, languages, folder browser, wait window, login.
 // Each test runs with CARTAVAL_HOME, HOME and WINEPREFIX in temporary folders and a fresh
 // configuration, so nothing touches the real home folder.
-#include "catalog/axw1config.h"
-#include "editors/dlggetpath.h"
-#include "editors/languagefiles.h"
-#include "editors/orvanedlgabout.h"
-#include "editors/orvanedlginstallation.h"
-#include "editors/orvanedlglanguage.h"
-#include "editors/orvanedlglogin.h"
-#include "editors/orvanedlgunits.h"
-#include "editors/orvanedlgwait.h"
-#include "editors/orvaneencyclopedie.h"
-#include "editors/orvanefirststartdlg.h"
+#include "config/axw1config.h"
+#include "dialogs/dlggetpath.h"
+#include "app/languagefiles.h"
+#include "dialogs/orvanedlgabout.h"
+#include "dialogs/orvanedlginstallation.h"
+#include "dialogs/orvanedlglanguage.h"
+#include "dialogs/orvanedlglogin.h"
+#include "dialogs/orvanedlgunits.h"
+#include "dialogs/orvanedlgwait.h"
+#include "dialogs/orvaneencyclopedie.h"
+#include "dialogs/orvanefirststartdlg.h"
 
 #include "guitestsupport.h"
 #include <QComboBox>

@@ -1,14 +1,14 @@
 // The main frame and the mission tree on a real document, offscreen.
 #include "app/leftview.h"
 #include "app/mainframe.h"
-#include "catalog/axw1config.h"
-#include "editors/orvanedlgwait.h"
+#include "config/axw1config.h"
+#include "dialogs/orvanedlgwait.h"
 #include "guitestsupport.h"
 #include "ids/commandids.h"
 #include "mission/aircraftmission.h"
 #include "mission/groundmission.h"
 #include "mission/missiondata.h"
-#include "mission/orvanedoc.h"
+#include "document/orvanedoc.h"
 
 #include <QAbstractButton>
 #include <QContextMenuEvent>

@@ -1,7 +1,7 @@
 #include "app/mainframe.h"
 #include "app/pluginmenus.h"
-#include "catalog/axw1config.h"
-#include "mission/orvanedoc.h"
+#include "config/axw1config.h"
+#include "document/orvanedoc.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "app/bitmaps.h"
+#include "widgets/bitmaps.h"
 #include "ids/bitmapids.h"
 
 #include <QFile>

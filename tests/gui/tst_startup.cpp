@@ -3,14 +3,14 @@
 #include "app/leftview.h"
 #include "app/mainframe.h"
 #include "app/orvaneapp.h"
-#include "catalog/axw1config.h"
-#include "editors/orvanedlginstallation.h"
-#include "editors/orvanedlgwait.h"
-#include "editors/orvanefirststartdlg.h"
-#include "editors/orvaneviewinfos.h"
+#include "config/axw1config.h"
+#include "dialogs/orvanedlginstallation.h"
+#include "dialogs/orvanedlgwait.h"
+#include "dialogs/orvanefirststartdlg.h"
+#include "views/orvaneviewinfos.h"
 #include "guitestsupport.h"
 #include "ids/commandids.h"
-#include "mission/orvanedoc.h"
+#include "document/orvanedoc.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

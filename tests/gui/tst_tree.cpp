@@ -1,12 +1,12 @@
 // The mission tree on its own over a real document and a small installation, offscreen: what a
 // right click selects and which pop-up menu each kind of item gets.
 #include "app/leftview.h"
-#include "catalog/axw1config.h"
-#include "catalog/targetarea.h"
+#include "config/axw1config.h"
+#include "theater/targetarea.h"
 #include "guitestsupport.h"
 #include "ids/commandids.h"
 #include "mission/mission.h"
-#include "mission/orvanedoc.h"
+#include "document/orvanedoc.h"
 #include "platform/messageboxprompter.h"
 
 #include <QContextMenuEvent>

@@ -2,14 +2,14 @@
 // offscreen, over a small installation written into a temporary folder.
 #include "app/leftview.h"
 #include "app/mainframe.h"
-#include "catalog/axw1config.h"
-#include "editors/orvanedlgwait.h"
-#include "editors/orvaneviewinfos.h"
-#include "editors/orvaneviewweather.h"
+#include "config/axw1config.h"
+#include "dialogs/orvanedlgwait.h"
+#include "views/orvaneviewinfos.h"
+#include "views/orvaneviewweather.h"
 #include "guitestsupport.h"
 #include "ids/commandids.h"
 #include "mission/aircraftmission.h"
-#include "mission/orvanedoc.h"
+#include "document/orvanedoc.h"
 #include "platform/qtext.h"
 
 #include <QAbstractButton>

@@ -1,7 +1,7 @@
 // The generated demo installation as files: the same bytes on every run, the names a Windows
 // installation has, CR LF text, the archives' members, sound map pictures, and a generator
 // that never wipes a folder that is not its own.
-#include "catalog/catfile.h"
+#include "install/catfile.h"
 #include "demotestsupport.h"
 #include "tempdir.h"
 

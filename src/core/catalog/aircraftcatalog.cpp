@@ -1,15 +1,16 @@
 #include "catalog/aircraftcatalog.h"
 
-#include "catalog/catalogfiles.h"
-#include "catalog/catalogtext.h"
-#include "catalog/inifile.h"
+#include "install/catalogfiles.h"
+#include "install/catalogtext.h"
+#include "install/inifile.h"
+#include "text/lists.h"
 #include "text/numbers.h"
 
 #include <optional>
 
 namespace {
 
-using catalogtext::AppendSplit;
+using text::AppendSplit;
 
 constexpr std::string_view kSharedArchive = "Objects/ObjectData.cat";
 

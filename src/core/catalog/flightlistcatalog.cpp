@@ -1,9 +1,10 @@
 #include "catalog/flightlistcatalog.h"
 
-#include "catalog/catalogfiles.h"
-#include "catalog/catalogtext.h"
-#include "catalog/inifile.h"
+#include "install/catalogfiles.h"
+#include "install/catalogtext.h"
+#include "install/inifile.h"
 #include "text/bytes.h"
+#include "text/lists.h"
 
 #include <optional>
 #include <string_view>
@@ -67,7 +68,7 @@ void CFlightListCatalog::LoadCallsigns(const std::string& installPath) {
         "DefaultCallsign", "CallsignSet001", "CallsignSet002", "CallsignSet003",
         "CallsignSet004",  "CallsignSet005", "CallsignSet006"};
     for (std::string_view section : kSections)
-        catalogtext::AppendSplit(callsigns_, ini.GetSection(section), "\r\n");
+        text::AppendSplit(callsigns_, ini.GetSection(section), "\r\n");
 }
 
 void CFlightListCatalog::LoadFormations(const std::string& installPath) {

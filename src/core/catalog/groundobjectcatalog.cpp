@@ -1,9 +1,9 @@
 #include "catalog/groundobjectcatalog.h"
 
-#include "catalog/catalogfiles.h"
-#include "catalog/catalogtext.h"
-#include "catalog/inifile.h"
-#include "catalog/logger.h"
+#include "install/catalogfiles.h"
+#include "install/catalogtext.h"
+#include "install/inifile.h"
+#include "install/logger.h"
 #include "text/bytes.h"
 
 #include <optional>

@@ -12,7 +12,7 @@
 // linearly with the number of objects. Lookups by name ignore case and answer for the first
 // object of that name. Owned by the configuration object; used from one thread.
 #include "catalog/groundobjectinfo.h"
-#include "mission/groundobjectlookup.h"
+#include "catalog/groundobjectlookup.h"
 
 #include <filesystem>
 #include <string>

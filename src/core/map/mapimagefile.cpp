@@ -1,8 +1,8 @@
 #include "map/mapimagefile.h"
 
-#include "catalog/catfile.h"
-#include "catalog/installfs.h"
-#include "catalog/theater.h"
+#include "install/catfile.h"
+#include "install/installfs.h"
+#include "theater/theater.h"
 #include "text/codepage.h"
 #include "text/numbers.h"
 

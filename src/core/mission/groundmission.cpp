@@ -1,7 +1,7 @@
 #include "mission/groundmission.h"
 
 #include "ids/bitmapids.h"
-#include "mission/groundobjectlookup.h"
+#include "catalog/groundobjectlookup.h"
 #include "text/bytes.h"
 #include "text/numbers.h"
 

@@ -1,5 +1,6 @@
 #include "mission/mission.h"
 
+#include "mission/position.h"
 #include "text/numbers.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 // What air and ground missions share: identity, side, formation, start position and the
 // ordered waypoints, which the mission owns. Owned by the document.
-#include "mission/graphicobject.h"
-#include "mission/keyvalue.h"
+#include "graphic/graphicobject.h"
+#include "text/keyvalue.h"
 #include "mission/waypoint.h"
 
 #include <memory>

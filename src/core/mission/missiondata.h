@@ -1,7 +1,7 @@
 #pragma once
 // [MissionData]: activity levels, the client flight's number and position, two switches.
 // All fields are text; PlayerMissionID is recomputed by the writer from the client flight.
-#include "mission/keyvalue.h"
+#include "text/keyvalue.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 // [MissionHeader]: theater, start date and time, the client's aircraft and mission type.
 // All fields are text, kept as read or set; constructed empty (the document sets defaults).
-#include "mission/keyvalue.h"
+#include "text/keyvalue.h"
 
 #include <string>
 

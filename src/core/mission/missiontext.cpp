@@ -1,12 +1,13 @@
 #include "mission/missiontext.h"
 
+#include "document/orvanedoc.h"
 #include "ids/stringids.h"
 #include "mission/aircraftmission.h"
 #include "mission/groundmission.h"
-#include "mission/orvanedoc.h"
 #include "prompter.h"
 #include "text/multipatternfinder.h"
 #include "text/numbers.h"
+#include "text/sections.h"
 #include "text/stringtable.h"
 
 #include <unordered_map>
@@ -47,14 +48,9 @@ int ObjectiveIndex(CAircraftMission& m, const IndexMap& air, const IndexMap& gro
     return 0;
 }
 
-// Body of the section whose header token starts at `tokenAt`: from the CR that ends the
-// header line to just before the next "\n[" (or the end of the text).
 std::string_view SectionBodyAt(std::string_view text, size_t tokenAt) {
-    const size_t begin = text.find('\r', tokenAt);
-    if (begin == npos)
-        return {};
-    const size_t end = text.find("\n[", begin);
-    return text.substr(begin, end == npos ? npos : end - begin);
+    const text::SectionRange range = text::SectionBodyRange(text, tokenAt);
+    return text.substr(range.begin, range.end - range.begin);
 }
 
 bool IsReadSection(std::string_view name) {
@@ -79,13 +75,6 @@ void ReadBody(COrvaneDoc& doc, std::string_view name, std::string_view raw) {
     } else if (name == "Weather") {
         doc.Weather.Read(body.View());
     }
-}
-
-std::string HeaderToken(std::string_view name) {
-    std::string token = "[";
-    token += name;
-    token += ']';
-    return token;
 }
 
 // Section names in file order: after the first "[", up to the next "]\r\n"; each following
@@ -142,7 +131,7 @@ ParseOutcome ParseMissionText(COrvaneDoc& doc, std::string_view text) {
     for (std::string_view name : names) {
         if (IsReadSection(name)) {
             read.push_back(name);
-            tokens.push_back(HeaderToken(name));
+            tokens.push_back(text::HeaderToken(name));
         }
     }
     const std::vector<size_t> at = text::MultiPatternFinder(tokens).FirstOccurrences(text);
@@ -166,7 +155,7 @@ void ReportIncompleteRead(const ParseOutcome& outcome, Prompter& prompter) {
 }
 
 void ReadSection(COrvaneDoc& doc, std::string_view name, std::string_view text) {
-    const size_t at = text.find(HeaderToken(name));
+    const size_t at = text.find(text::HeaderToken(name));
     if (at != npos && IsReadSection(name))
         ReadBody(doc, name, SectionBodyAt(text, at));
 }

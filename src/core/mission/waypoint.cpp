@@ -1,6 +1,7 @@
 #include "mission/waypoint.h"
 
 #include "ids/bitmapids.h"
+#include "mission/position.h"
 #include "text/bytes.h"
 #include "text/numbers.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // One waypoint of a mission. Owned by its mission; `Number` is its 1-based place there and
 // appears inside every key ("Waypoint[07].Speed=").
-#include "mission/graphicobject.h"
-#include "mission/keyvalue.h"
+#include "graphic/graphicobject.h"
+#include "text/keyvalue.h"
 
 #include <string>
 #include <string_view>

@@ -1,7 +1,7 @@
 #pragma once
 // [Weather]: cloud layers, fog, contrails and wind, all text. Its keys are looked up after a
 // bare LF, unlike the other fixed sections.
-#include "mission/keyvalue.h"
+#include "text/keyvalue.h"
 
 #include <string>
 

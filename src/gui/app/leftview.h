@@ -4,7 +4,7 @@
 // on every update; the map and the dialogs call the small operations to add, relabel or
 // remove single entries. Holds no model data: items point at the document's objects, and a
 // map from object to item replaces the item handles the model would otherwise carry.
-#include "mission/documentobserver.h"
+#include "document/documentobserver.h"
 
 #include <QHash>
 #include <QTreeWidget>

@@ -5,7 +5,7 @@
 // before a modified mission would be lost. The document and the configuration outlive it.
 #include "app/pluginmenus.h"
 #include "app/recentfiles.h"
-#include "mission/documentobserver.h"
+#include "document/documentobserver.h"
 
 #include <QMainWindow>
 

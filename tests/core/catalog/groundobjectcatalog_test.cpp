@@ -2,7 +2,7 @@
 #include "catwriter.h"
 #include "io/fileio.h"
 #include "mission/groundmission.h"
-#include "mission/keyvalue.h"
+#include "text/keyvalue.h"
 #include "tempdir.h"
 
 #include <gtest/gtest.h>

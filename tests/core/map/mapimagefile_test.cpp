@@ -1,5 +1,5 @@
-#include "catalog/targettypeoptions.h"
-#include "catalog/theater.h"
+#include "theater/targettypeoptions.h"
+#include "theater/theater.h"
 #include "catwriter.h"
 #include "map/mapimagefile.h"
 #include "recordingprompter.h"

@@ -1,9 +1,10 @@
 #include "ids/bitmapids.h"
 #include "ids/stringids.h"
 #include "mission/aircraftmission.h"
+#include "mission/position.h"
 #include "mission/groundmission.h"
 #include "mission/missiontext.h"
-#include "mission/orvanedoc.h"
+#include "document/orvanedoc.h"
 #include "msntext.h"
 #include "recordingprompter.h"
 

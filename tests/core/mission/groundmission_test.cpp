@@ -1,8 +1,8 @@
 #include "ids/bitmapids.h"
 #include "mission/groundmission.h"
-#include "mission/groundobjectlookup.h"
+#include "catalog/groundobjectlookup.h"
 #include "mission/missiontext.h"
-#include "mission/orvanedoc.h"
+#include "document/orvanedoc.h"
 #include "msntext.h"
 #include "text/bytes.h"
 

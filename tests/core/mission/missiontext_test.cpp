@@ -1,7 +1,7 @@
 #include "mission/aircraftmission.h"
 #include "mission/groundmission.h"
 #include "mission/missiontext.h"
-#include "mission/orvanedoc.h"
+#include "document/orvanedoc.h"
 #include "msntext.h"
 #include "recordingprompter.h"
 

@@ -1,6 +1,6 @@
 #include "mission/groundmission.h"
 #include "mission/missiontext.h"
-#include "mission/orvanedoc.h"
+#include "document/orvanedoc.h"
 #include "msntext.h"
 #include "recordingprompter.h"
 

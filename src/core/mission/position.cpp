@@ -1,0 +1,20 @@
+#include "mission/position.h"
+
+#include "text/numbers.h"
+
+Point3 ParsePosition(std::string_view value) {
+    Point3 p;
+    const size_t c1 = value.find(',');
+    p.x = text::AtoF(value.substr(0, c1));
+    if (c1 == std::string_view::npos)
+        return p;
+    const size_t c2 = value.find(',', c1 + 1);
+    p.y = text::AtoF(value.substr(c1 + 1, c2 == std::string_view::npos ? c2 : c2 - c1 - 1));
+    if (c2 != std::string_view::npos)
+        p.z = text::AtoF(value.substr(c2 + 1));
+    return p;
+}
+
+std::string FormatPosition(const Point3& p) {
+    return text::FormatFixed6(p.x) + "," + text::FormatFixed6(p.y) + "," + text::FormatFixed6(p.z);
+}

@@ -1,0 +1,110 @@
+#include "dialogs/orvanedlginstallation.h"
+
+#include "config/axw1config.h"
+#include "install/installpathsuggestion.h"
+#include "dialogs/dlggetpath.h"
+#include "widgets/modelpath.h"
+#include "app/saveoptions.h"
+
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel* WrappedLabel(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setWordWrap(true);
+    return label;
+}
+
+} // namespace
+
+COrvaneDlgInstallation::COrvaneDlgInstallation(QWidget* parent)
+    : QDialog(parent), pathEdit_(new QLineEdit(this)), browseButton_(nullptr),
+      suggestionLine_(new QLineEdit(this)), useSuggestionButton_(nullptr) {
+    setWindowTitle(tr("Installations de AXW1"));
+    pathEdit_->setText(PathFromModel(GetConfig().GetInstallPath()));
+    suggestionLine_->setReadOnly(true);
+    suggestionLine_->setText(PathFromModel(InstallPathSuggestion::Read()));
+
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* ok = buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole);
+    ok->setDefault(true);
+    buttons->addButton(tr("Annuler"), QDialogButtonBox::RejectRole);
+    connect(buttons, &QDialogButtonBox::accepted, this, &COrvaneDlgInstallation::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(CreateGroup());
+    layout->addWidget(buttons);
+    resize(560, sizeHint().height());
+
+    setTabOrder(pathEdit_, browseButton_);
+    setTabOrder(browseButton_, suggestionLine_);
+    setTabOrder(suggestionLine_, useSuggestionButton_);
+    setTabOrder(useSuggestionButton_, ok);
+    pathEdit_->setFocus();
+}
+
+QWidget* COrvaneDlgInstallation::CreateGroup() {
+    auto* group = new QGroupBox(tr("Choisir l'installation de AXW1 pour le Cartaval"), this);
+    browseButton_ = new QPushButton(tr("&Parcourir"), group);
+    useSuggestionButton_ =
+        new QPushButton(tr("&Définir comme installation à utiliser avec le Cartaval"), group);
+    useSuggestionButton_->setEnabled(!suggestionLine_->text().isEmpty());
+    connect(browseButton_, &QPushButton::clicked, this, &COrvaneDlgInstallation::Browse);
+    connect(useSuggestionButton_, &QPushButton::clicked, this,
+            &COrvaneDlgInstallation::UseSuggestion);
+
+    auto* grid = new QGridLayout(group);
+    grid->addWidget(WrappedLabel(tr("Le répertoire d'installation de AXW1 choisi pour le "
+                                    "Cartaval est spécifié ci dessous. Vous pouvez toutefois "
+                                    "choisir manuellement une autre installation en appuyant "
+                                    "sur le bouton Parcourir."),
+                                 group),
+                    0, 0, 1, 2);
+    grid->addWidget(pathEdit_, 1, 0);
+    grid->addWidget(browseButton_, 1, 1);
+    grid->addItem(new QSpacerItem(0, 12), 2, 0);
+    grid->addWidget(WrappedLabel(tr("AXW1 est installé dans le répertoire suivant : "), group), 3,
+                    0, 1, 2);
+    grid->addWidget(suggestionLine_, 4, 0, 1, 2);
+    grid->addWidget(WrappedLabel(tr("Pour utiliser cette installation de AXW1 pour "
+                                    "l'élaboration de vos missions, veuillez appuyer sur le "
+                                    "bouton suivant :"),
+                                 group),
+                    5, 0, 1, 2);
+    grid->addWidget(useSuggestionButton_, 6, 0, 1, 2, Qt::AlignLeft);
+    grid->setColumnStretch(0, 1);
+    return group;
+}
+
+QString COrvaneDlgInstallation::PathText() const {
+    return pathEdit_->text();
+}
+
+void COrvaneDlgInstallation::Browse() {
+    CDlgGetPath browser(this);
+    browser.SetStartFolder(pathEdit_->text());
+    if (browser.exec() == QDialog::Accepted)
+        pathEdit_->setText(browser.GetPath());
+}
+
+void COrvaneDlgInstallation::UseSuggestion() {
+    pathEdit_->setText(suggestionLine_->text());
+}
+
+void COrvaneDlgInstallation::accept() {
+    // The catalogs of the new installation are read at once.
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    GetConfig().SetInstallPath(PathToModel(pathEdit_->text()));
+    QGuiApplication::restoreOverrideCursor();
+    SaveOptionsReporting(this);
+    QDialog::accept();
+}

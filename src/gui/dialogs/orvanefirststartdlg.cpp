@@ -1,0 +1,57 @@
+#include "dialogs/orvanefirststartdlg.h"
+
+#include "widgets/dialogpicture.h"
+#include "app/languagefiles.h"
+#include "ids/bitmapids.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+COrvaneFirstStartDlg::COrvaneFirstStartDlg(const QString& currentLanguage, QWidget* parent)
+    : COrvaneFirstStartDlg(currentLanguage, CLanguageFiles::Folders(), parent) {}
+
+COrvaneFirstStartDlg::COrvaneFirstStartDlg(const QString& currentLanguage,
+                                           const QStringList& folders, QWidget* parent)
+    : QDialog(parent), picture_(CreateDialogPicture(BitmapId::Welcome, this)),
+      list_(new QComboBox(this)) {
+    setWindowTitle(tr("Bienvenue dans le Cartaval"));
+    const QStringList choices = CLanguageFiles::Choices(folders);
+    list_->addItems(choices);
+    list_->setCurrentIndex(CLanguageFiles::IndexOf(choices, currentLanguage));
+
+    auto* caption = new QLabel(tr("&Langue de l'interface :"), this);
+    caption->setBuddy(list_);
+    auto* row = new QHBoxLayout;
+    row->addWidget(caption);
+    row->addWidget(list_, 1);
+
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(picture_, 0, Qt::AlignHCenter);
+    layout->addLayout(row);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    list_->setFocus();
+}
+
+QStringList COrvaneFirstStartDlg::Languages() const {
+    QStringList names;
+    for (int i = 0; i < list_->count(); ++i)
+        names << list_->itemText(i);
+    return names;
+}
+
+QString COrvaneFirstStartDlg::SelectedLanguage() const {
+    return list_->currentText();
+}
+
+void COrvaneFirstStartDlg::reject() {
+    accept();
+}

@@ -1,0 +1,439 @@
+#include "views/orvaneviewinfos.h"
+
+#include "config/axw1config.h"
+#include "dialogs/hidewaitprompter.h"
+#include "dialogs/orvanedlgwait.h"
+#include "widgets/wheelguard.h"
+#include "ids/stringids.h"
+#include "mission/aircraftmission.h"
+#include "mission/missiondata.h"
+#include "mission/missionheader.h"
+#include "document/orvanedoc.h"
+#include "platform/qtext.h"
+#include "text/bytes.h"
+#include "text/numbers.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QTimeEdit>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+// More positions than any flight can hold: a hostile Size must not fill the list for ever.
+constexpr int kMaxPositions = 100;
+
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+    std::vector<std::string_view> parts;
+    size_t start = 0;
+    for (size_t at = text.find(separator); at != std::string_view::npos;
+         at = text.find(separator, start)) {
+        parts.push_back(text.substr(start, at - start));
+        start = at + 1;
+    }
+    parts.push_back(text.substr(start));
+    return parts;
+}
+
+// Piece `index` read as C's atoi reads it (blanks, sign, digits up to anything else); an
+// absent piece reads 0.
+int PieceAt(const std::vector<std::string_view>& parts, size_t index) {
+    return index < parts.size() ? text::AtoI(parts[index]) : 0;
+}
+
+// "MM/DD/YYYY" as stored: the first three pieces, whatever follows them; an invalid QDate
+// when they make no date (a missing year reads 0, which is no year).
+QDate ParseStartDate(std::string_view text) {
+    const auto parts = Split(text, '/');
+    return QDate(PieceAt(parts, 2), PieceAt(parts, 0), PieceAt(parts, 1));
+}
+
+// "HH:mm:ss", or "HH:mm" with no seconds; an invalid QTime when it is not a time. Hours alone,
+// without a colon, are not taken for a time.
+QTime ParseStartTime(std::string_view text) {
+    const auto parts = Split(text, ':');
+    if (parts.size() < 2)
+        return {};
+    return QTime(PieceAt(parts, 0), PieceAt(parts, 1), PieceAt(parts, 2));
+}
+
+std::string Number(int value) {
+    return std::to_string(value);
+}
+
+// A form whose fields keep their natural width instead of spanning the whole group.
+QFormLayout* NewForm(QGroupBox* group) {
+    auto* form = new QFormLayout(group);
+    form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+    form->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return form;
+}
+
+void AddRow(QFormLayout* form, const QString& label, QWidget* field) {
+    auto* text = new QLabel(label);
+    text->setBuddy(field);
+    form->addRow(text, field);
+}
+
+QLineEdit* NewReadOnly(int characters) {
+    auto* edit = new QLineEdit;
+    edit->setReadOnly(true);
+    edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * characters);
+    return edit;
+}
+
+} // namespace
+
+COrvaneViewInfos::COrvaneViewInfos(COrvaneDoc& doc, QWidget* parent)
+    : QWidget(parent), doc_(doc), prompter_(this) {
+    BuildLayout();
+    ConnectControls();
+    doc_.AddObserver(this);
+    Fill(true);
+}
+
+COrvaneViewInfos::~COrvaneViewInfos() {
+    doc_.RemoveObserver(this);
+}
+
+QGroupBox* COrvaneViewInfos::BuildMissionGroup() {
+    auto* group = new QGroupBox(tr("Mission"));
+    QFormLayout* form = NewForm(group);
+    theater_ = new QComboBox;
+    theater_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    theater_->setMinimumContentsLength(16);
+    date_ = new QDateEdit;
+    date_->setCalendarPopup(true);
+    date_->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    // The earliest date the picker can hold, instead of its default of 1752: older missions
+    // show their date.
+    date_->setMinimumDate(QDate(100, 1, 1));
+    time_ = new QTimeEdit;
+    time_->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+    missionNumber_ = NewReadOnly(10);
+    AddRow(form, tr("&Théâtre d'opération"), theater_);
+    AddRow(form, tr("&Date"), date_);
+    AddRow(form, tr("&Heure"), time_);
+    AddRow(form, tr("N&uméro de mission"), missionNumber_);
+    return group;
+}
+
+QGroupBox* COrvaneViewInfos::BuildClientGroup() {
+    auto* group = new QGroupBox(tr("Joueur"));
+    QFormLayout* form = NewForm(group);
+    clientFlight_ = new QComboBox;
+    clientFlight_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    clientFlight_->setMinimumContentsLength(24);
+    clientMissionType_ = NewReadOnly(20);
+    clientAircraftType_ = NewReadOnly(20);
+    position_ = new QComboBox;
+    position_->setMinimumContentsLength(3);
+    AddRow(form, tr("&Vol client"), clientFlight_);
+    AddRow(form, tr("Type de mission client"), clientMissionType_);
+    AddRow(form, tr("Type d'avion client"), clientAircraftType_);
+    AddRow(form, tr("&Position du joueur dans l'escadron"), position_);
+    return group;
+}
+
+QGroupBox* COrvaneViewInfos::BuildActivityGroup() {
+    auto* group = new QGroupBox(tr("Activité"));
+    QFormLayout* form = NewForm(group);
+    friendlyAir_ = new QCheckBox(tr("Activité aérienne a&mie"));
+    enemyAir_ = new QCheckBox(tr("Activité aérienne e&nnemie"));
+    const QStringList levels{tr("Aucune"), tr("Légère"), tr("Normale"), tr("Importante"),
+                             tr("Aléatoire")};
+    friendlyDefense_ = new QComboBox;
+    friendlyDefense_->addItems(levels);
+    enemyDefense_ = new QComboBox;
+    enemyDefense_->addItems(levels);
+    form->addRow(friendlyAir_);
+    form->addRow(enemyAir_);
+    AddRow(form, tr("Défense aérienne am&ie"), friendlyDefense_);
+    AddRow(form, tr("Défense aé&rienne ennemie"), enemyDefense_);
+    return group;
+}
+
+QGroupBox* COrvaneViewInfos::BuildOptionsGroup() {
+    auto* group = new QGroupBox(tr("Options"));
+    auto* box = new QVBoxLayout(group);
+    adjustStart_ = new QCheckBox(tr("A&juster la position de départ"));
+    adjustBase_ = new QCheckBox(tr("Ajuster les &waypoints à la base"));
+    box->addWidget(adjustStart_);
+    box->addWidget(adjustBase_);
+    box->addStretch(1);
+    return group;
+}
+
+// The groups read left to right and top to bottom, in one column when two do not fit; a
+// window too small even for that scrolls.
+void COrvaneViewInfos::BuildLayout() {
+    auto* page = new QWidget;
+    grid_ = new QGridLayout(page);
+    groups_[0] = BuildMissionGroup();
+    groups_[1] = BuildClientGroup();
+    groups_[2] = BuildActivityGroup();
+    groups_[3] = BuildOptionsGroup();
+    grid_->setColumnStretch(2, 1);
+    grid_->setRowStretch(4, 1);
+    ArrangeGroups();
+    auto* scroll = new QScrollArea;
+    scroll->setWidget(page);
+    scroll->setWidgetResizable(true);
+    scroll->setFocusPolicy(Qt::NoFocus); // no hidden tab stop: the fields take the keyboard
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll);
+
+    QWidget* order[] = {theater_,         date_,         time_,        missionNumber_,
+                        clientFlight_,    position_,     friendlyAir_, enemyAir_,
+                        friendlyDefense_, enemyDefense_, adjustStart_, adjustBase_};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    clientMissionType_->setFocusPolicy(Qt::ClickFocus);
+    clientAircraftType_->setFocusPolicy(Qt::ClickFocus);
+    setFocusProxy(theater_);
+    auto* guard = new WheelGuard(this);
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             theater_, clientFlight_, position_, friendlyDefense_, enemyDefense_, date_, time_})
+        guard->Guard(w);
+}
+
+void COrvaneViewInfos::ArrangeGroups() {
+    const auto widest = [](const QGroupBox* a, const QGroupBox* b) {
+        return std::max(a->sizeHint().width(), b->sizeHint().width());
+    };
+    const QMargins margins = grid_->contentsMargins();
+    const int twoColumns = widest(groups_[0], groups_[2]) + widest(groups_[1], groups_[3]) +
+                           grid_->horizontalSpacing() + margins.left() + margins.right();
+    const int columns = width() >= twoColumns ? 2 : 1;
+    if (columns == columns_)
+        return;
+    columns_ = columns;
+    for (int i = 0; i < 4; ++i) {
+        grid_->removeWidget(groups_[i]);
+        grid_->addWidget(groups_[i], columns == 2 ? i / 2 : i, columns == 2 ? i % 2 : 0);
+    }
+}
+
+void COrvaneViewInfos::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    ArrangeGroups();
+}
+
+void COrvaneViewInfos::ConnectControls() {
+    using Combo = QComboBox;
+    connect(theater_, &Combo::currentIndexChanged, this, &COrvaneViewInfos::OnTheaterChanged);
+    connect(clientFlight_, &Combo::currentIndexChanged, this,
+            &COrvaneViewInfos::OnClientFlightChanged);
+    connect(position_, &Combo::currentIndexChanged, this, &COrvaneViewInfos::OnPositionChanged);
+    connect(date_, &QDateEdit::dateChanged, this, &COrvaneViewInfos::OnDateChanged);
+    connect(time_, &QTimeEdit::timeChanged, this, &COrvaneViewInfos::OnTimeChanged);
+    auto flag = [this](QCheckBox* box, std::string CMissionData::*field, const char* on,
+                       const char* off) {
+        connect(box, &QCheckBox::toggled, this,
+                [this, field, on, off](bool checked) { WriteData(field, checked ? on : off); });
+    };
+    flag(friendlyAir_, &CMissionData::FriendlyAirActivity, "1", "0");
+    flag(enemyAir_, &CMissionData::EnemyAirActivity, "1", "0");
+    flag(adjustStart_, &CMissionData::AdjustStartPosition, "TRUE", "FALSE");
+    flag(adjustBase_, &CMissionData::AdjustBaseWaypoint, "TRUE", "FALSE");
+    auto level = [this](QComboBox* list, std::string CMissionData::*field) {
+        connect(list, &Combo::currentIndexChanged, this, [this, field](int index) {
+            if (index >= 0)
+                WriteData(field, Number(index));
+        });
+    };
+    level(friendlyDefense_, &CMissionData::FriendlyAirDefenseActivity);
+    level(enemyDefense_, &CMissionData::EnemyAirDefenseActivity);
+}
+
+// Another view changed the document: show it again. The date and time are reported when a
+// mission comes in (a general update, or this view's creation); an edit of its missions does
+// not repeat the messages. The frame sees to it that one open or language switch does not
+// both build this view and send it a general update.
+void COrvaneViewInfos::OnDocumentUpdate(const DocumentObserver*, int hint) {
+    Fill(hint == UpdateHint::General);
+}
+
+void COrvaneViewInfos::Fill(bool report) {
+    filling_ = true;
+    FillTheaters();
+    position_->clear();
+    clientMissionType_->clear();
+    clientAircraftType_->clear();
+    FillClientFlights();
+    ShowDate(report);
+    ShowTime(report);
+    ShowData();
+    RefreshClientFlight();
+    filling_ = false;
+    columns_ = 0; // the flight labels may need other widths
+    ArrangeGroups();
+}
+
+void COrvaneViewInfos::FillTheaters() {
+    theater_->clear();
+    const std::string list = GetConfig().GetTheaterList();
+    int selected = -1;
+    for (std::string_view name : Split(list, '\n')) {
+        if (!name.empty() && name.back() == '\r')
+            name.remove_suffix(1);
+        if (name.empty())
+            continue;
+        if (selected < 0 && text::EqualsNoCase(name, doc_.Header.MissionMap))
+            selected = theater_->count();
+        theater_->addItem(FromModel(name));
+    }
+    theater_->setCurrentIndex(selected);
+}
+
+void COrvaneViewInfos::FillClientFlights() {
+    clientFlight_->clear();
+    for (CAircraftMission* flight : doc_.AirMissions()) {
+        const std::string label = flight->Name + " - " + flight->Alignment + " (" + flight->Size +
+                                  " x " + flight->UnitType + ")";
+        clientFlight_->addItem(FromModel(label),
+                               QVariant::fromValue(reinterpret_cast<quintptr>(flight)));
+        if (flight == doc_.PlayerFlight)
+            clientFlight_->setCurrentIndex(clientFlight_->count() - 1);
+    }
+    if (!doc_.PlayerFlight)
+        clientFlight_->setCurrentIndex(-1);
+}
+
+void COrvaneViewInfos::ShowDate(bool report) {
+    const QDate date = ParseStartDate(doc_.Header.StartDate);
+    if (date.isValid() && date >= date_->minimumDate() && date <= date_->maximumDate())
+        date_->setDate(date);
+    else if (report)
+        prompter_.Message(StringId::BadStartDate, {doc_.Header.StartDate});
+}
+
+void COrvaneViewInfos::ShowTime(bool report) {
+    const QTime time = ParseStartTime(doc_.Header.StartTime);
+    if (time.isValid())
+        time_->setTime(time);
+    else if (report)
+        prompter_.Message(StringId::BadStartTime, {doc_.Header.StartTime});
+}
+
+// An entry number outside the list selects nothing.
+void COrvaneViewInfos::ShowData() {
+    const CMissionData& data = doc_.Data;
+    friendlyAir_->setChecked(data.FriendlyAirActivity == "1");
+    enemyAir_->setChecked(data.EnemyAirActivity == "1");
+    for (auto [list, value] : {std::pair{friendlyDefense_, &data.FriendlyAirDefenseActivity},
+                               std::pair{enemyDefense_, &data.EnemyAirDefenseActivity}}) {
+        const int index = text::AtoI(*value);
+        list->setCurrentIndex(index >= 0 && index < list->count() ? index : -1);
+    }
+    adjustStart_->setChecked(text::EqualsNoCase(data.AdjustStartPosition, "TRUE"));
+    adjustBase_->setChecked(text::EqualsNoCase(data.AdjustBaseWaypoint, "TRUE"));
+    missionNumber_->setText(FromModel(data.MissionNumber));
+}
+
+// The client flight's type and role, and one position per aircraft of the flight.
+void COrvaneViewInfos::RefreshClientFlight() {
+    const CAircraftMission* flight = doc_.PlayerFlight;
+    if (!flight)
+        return;
+    clientAircraftType_->setText(FromModel(flight->UnitType));
+    clientMissionType_->setText(FromModel(flight->MissionType));
+    position_->clear();
+    const int size = std::min(text::AtoI(flight->Size), kMaxPositions);
+    for (int i = 1; i <= size; ++i)
+        position_->addItem(QString::number(i));
+    const int wanted = text::AtoI(doc_.Data.PlayerPositionID);
+    position_->setCurrentIndex(wanted >= 1 && wanted <= size ? wanted - 1 : -1);
+}
+
+void COrvaneViewInfos::OnTheaterChanged(int index) {
+    if (filling_ || index < 0)
+        return;
+    const std::string name = ToModel(theater_->itemText(index));
+    {
+        COrvaneDlgWait wait(window());
+        wait.ShowNow();
+        HideWaitPrompter prompter(wait, prompter_);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        doc_.ChangeTheater(name, GetConfig(), prompter);
+        QApplication::restoreOverrideCursor();
+    }
+    // A theater that did not load is forgotten: the list shows none.
+    if (doc_.Header.MissionMap.empty()) {
+        filling_ = true;
+        theater_->setCurrentIndex(-1);
+        filling_ = false;
+    }
+    // Loaded or not, the tree and the map must drop the old theater's targets.
+    TellOthers(UpdateHint::General);
+}
+
+CAircraftMission* COrvaneViewInfos::FlightAt(int index) const {
+    auto* flight =
+        reinterpret_cast<CAircraftMission*>(clientFlight_->itemData(index).value<quintptr>());
+    const auto air = doc_.AirMissions();
+    return std::find(air.begin(), air.end(), flight) != air.end() ? flight : nullptr;
+}
+
+void COrvaneViewInfos::OnClientFlightChanged(int index) {
+    if (filling_ || index < 0)
+        return;
+    CAircraftMission* flight = FlightAt(index);
+    if (!flight)
+        return;
+    doc_.SetPlayerFlight(flight);
+    filling_ = true;
+    RefreshClientFlight();
+    filling_ = false;
+    TellOthers(UpdateHint::Missions);
+}
+
+void COrvaneViewInfos::OnPositionChanged(int index) {
+    if (index >= 0)
+        WriteData(&CMissionData::PlayerPositionID, ToModel(position_->itemText(index)));
+}
+
+// Written without leading zeros: month/day/year.
+void COrvaneViewInfos::OnDateChanged() {
+    const QDate d = date_->date();
+    WriteHeader(&CMissionHeader::StartDate,
+                Number(d.month()) + "/" + Number(d.day()) + "/" + Number(d.year()));
+}
+
+void COrvaneViewInfos::OnTimeChanged() {
+    const QTime t = time_->time();
+    WriteHeader(&CMissionHeader::StartTime,
+                Number(t.hour()) + ":" + Number(t.minute()) + ":" + Number(t.second()));
+}
+
+void COrvaneViewInfos::WriteData(std::string CMissionData::*field, std::string value) {
+    if (filling_)
+        return;
+    const bool wasModified = doc_.IsModified();
+    if (doc_.SetDataText(field, std::move(value)) && !wasModified)
+        TellOthers(UpdateHint::Missions);
+}
+
+void COrvaneViewInfos::WriteHeader(std::string CMissionHeader::*field, std::string value) {
+    if (filling_)
+        return;
+    const bool wasModified = doc_.IsModified();
+    if (doc_.SetHeaderText(field, std::move(value)) && !wasModified)
+        TellOthers(UpdateHint::Missions);
+}
+
+void COrvaneViewInfos::TellOthers(int hint) {
+    doc_.UpdateAllViews(this, hint);
+}

@@ -1,0 +1,109 @@
+#pragma once
+// "Informations générales": the form view in which the user edits the mission header and the
+// mission data (theater, client flight and the player's position in it, start date and time,
+// activity levels, adjustment options). Every change goes into the document at once, through
+// its operations; there is no OK or Cancel.
+//
+// Registers with the document as an observer and refills on every update from another view;
+// the document must outlive the view. Programmatic changes made while filling never write.
+#include "document/documentobserver.h"
+#include "mission/missiondata.h"
+#include "mission/missionheader.h"
+#include "platform/messageboxprompter.h"
+
+#include <QWidget>
+
+#include <string>
+
+class CAircraftMission;
+class COrvaneDoc;
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QGridLayout;
+class QGroupBox;
+class QLineEdit;
+class QTimeEdit;
+
+class COrvaneViewInfos : public QWidget, public DocumentObserver {
+    Q_OBJECT
+public:
+    // Fills the form at once; an unreadable start date or time is reported then (5063, 5064)
+    // and not again by the general update that may follow.
+    explicit COrvaneViewInfos(COrvaneDoc& doc, QWidget* parent = nullptr);
+    ~COrvaneViewInfos() override;
+
+    void OnDocumentUpdate(const DocumentObserver* sender, int hint) override;
+
+    // The controls, for the tests.
+    QComboBox* TheaterList() const { return theater_; }
+    QComboBox* ClientFlightList() const { return clientFlight_; }
+    QLineEdit* ClientMissionType() const { return clientMissionType_; }
+    QLineEdit* ClientAircraftType() const { return clientAircraftType_; }
+    QDateEdit* DateEdit() const { return date_; }
+    QTimeEdit* TimeEdit() const { return time_; }
+    QComboBox* PositionList() const { return position_; }
+    QCheckBox* FriendlyAirActivity() const { return friendlyAir_; }
+    QCheckBox* EnemyAirActivity() const { return enemyAir_; }
+    QComboBox* FriendlyAirDefense() const { return friendlyDefense_; }
+    QComboBox* EnemyAirDefense() const { return enemyDefense_; }
+    QCheckBox* AdjustStartPosition() const { return adjustStart_; }
+    QCheckBox* AdjustBaseWaypoint() const { return adjustBase_; }
+    QLineEdit* MissionNumber() const { return missionNumber_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QGroupBox* BuildMissionGroup();
+    QGroupBox* BuildClientGroup();
+    QGroupBox* BuildActivityGroup();
+    QGroupBox* BuildOptionsGroup();
+    void BuildLayout();
+    // Two columns of groups when they fit, one otherwise.
+    void ArrangeGroups();
+    void ConnectControls();
+
+    // Shows the document; `report` shows the messages about an unreadable date or time.
+    void Fill(bool report);
+    void FillTheaters();
+    void FillClientFlights();
+    void ShowDate(bool report);
+    void ShowTime(bool report);
+    void ShowData();
+    void RefreshClientFlight();
+
+    void OnTheaterChanged(int index);
+    void OnClientFlightChanged(int index);
+    void OnPositionChanged(int index);
+    void OnDateChanged();
+    void OnTimeChanged();
+    void WriteData(std::string CMissionData::*field, std::string value);
+    void WriteHeader(std::string CMissionHeader::*field, std::string value);
+    // The other views follow a change; the frame's title shows the first one.
+    void TellOthers(int hint);
+    CAircraftMission* FlightAt(int index) const;
+
+    COrvaneDoc& doc_;
+    MessageBoxPrompter prompter_;
+    bool filling_ = false;
+
+    QGridLayout* grid_ = nullptr;
+    QGroupBox* groups_[4] = {};
+    int columns_ = 0;
+
+    QComboBox* theater_ = nullptr;
+    QDateEdit* date_ = nullptr;
+    QTimeEdit* time_ = nullptr;
+    QLineEdit* missionNumber_ = nullptr;
+    QComboBox* clientFlight_ = nullptr;
+    QLineEdit* clientMissionType_ = nullptr;
+    QLineEdit* clientAircraftType_ = nullptr;
+    QComboBox* position_ = nullptr;
+    QCheckBox* friendlyAir_ = nullptr;
+    QCheckBox* enemyAir_ = nullptr;
+    QComboBox* friendlyDefense_ = nullptr;
+    QComboBox* enemyDefense_ = nullptr;
+    QCheckBox* adjustStart_ = nullptr;
+    QCheckBox* adjustBase_ = nullptr;
+};
