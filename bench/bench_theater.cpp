@@ -1,7 +1,7 @@
 // Loading a synthetic theater of 1,250 and 5,000 target areas of 10 targets each, from loose
 // files and from the theater's archive. Loading must grow linearly with the number of areas.
-#include "catalog/targettypeoptions.h"
-#include "catalog/theater.h"
+#include "theater/targettypeoptions.h"
+#include "theater/theater.h"
 #include "prompter.h"
 #include "text/bytes.h"
 

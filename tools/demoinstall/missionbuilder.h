@@ -3,7 +3,7 @@
 // ground units with their waypoints, take-offs from runways and carriers, landings, and the
 // final .msn text. The text is made by the editor's writer, so its bytes are exactly those
 // the editor saves.
-#include "mission/orvanedoc.h"
+#include "document/orvanedoc.h"
 
 #include <string>
 

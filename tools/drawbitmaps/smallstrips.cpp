@@ -1,6 +1,6 @@
 #include "smallstrips.h"
 
-#include "app/bitmaps.h"
+#include "widgets/bitmaps.h"
 #include "canvas.h"
 #include "ids/bitmapids.h"
 #include "palette.h"
