@@ -119,17 +119,20 @@ TEST(AircraftCatalog, TellsWhenTheTypeIsNotProperlyInstalled) {
     const std::string data = IniSection("MissionData", {"PrimaryRoles=CAP"});
     const struct Case {
         const char* what;
-        bool mainFile, looseData, looseLoadouts, archive, archiveHasData;
+        bool mainFile, looseData, looseLoadouts, archive;
+        const char* archivedData; // member of the archive holding the roles, if any
         bool ok;
         Lines roles;
     } cases[] = {
-        {"everything loose, no archive", true, true, true, false, false, true, {"CAP"}},
-        {"data only in the archive", true, false, true, true, true, true, {"CAP"}},
-        {"absent from an archive that opens", true, false, false, true, false, true, {}},
-        {"not loose and no archive", true, false, true, false, false, false, {}},
-        {"loadouts not loose and no archive", true, true, false, false, false, false, {"CAP"}},
-        // The archive opening does not make up for a missing main file.
-        {"no main file", false, false, false, true, true, false, {}},
+        {"everything loose, no archive", true, true, true, false, nullptr, true, {"CAP"}},
+        {"data only in the archive", true, false, true, true, "F-4E_data.ini", true, {"CAP"}},
+        {"absent from an archive that opens", true, false, false, true, nullptr, true, {}},
+        {"not loose and no archive", true, false, true, false, nullptr, false, {}},
+        {"loadouts not loose and no archive", true, true, false, false, nullptr, false, {"CAP"}},
+        // The archive opening does not make up for a missing main file, nor do roles found
+        // under the name an absent AircraftDataFile gives (empty).
+        {"no main file", false, false, false, true, "F-4E_data.ini", false, {}},
+        {"no main file, roles under an empty name", false, false, false, true, "", false, {}},
     };
     for (const Case& c : cases) {
         AircraftInstall install;
@@ -141,8 +144,8 @@ TEST(AircraftCatalog, TellsWhenTheTypeIsNotProperlyInstalled) {
             install.Write("F-4E/F-4E_loadouts.ini", kLoadouts);
         CatWriter cat;
         cat.Add("other.ini", "");
-        if (c.archiveHasData)
-            cat.Add("F-4E_data.ini", data);
+        if (c.archivedData)
+            cat.Add(c.archivedData, data);
         if (c.archive)
             install.WriteArchive(cat);
 

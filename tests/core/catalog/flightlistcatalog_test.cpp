@@ -38,12 +38,14 @@ const std::string kNations = IniSection("NationData", {"Name=not a nation"}) +
                              IniSection("Nation001", {"Name=USAF", "DisplayName=US Air Force"}) +
                              IniSection("NATION002", {"DisplayName=Soviet Air Force", "Name=VVS"}) +
                              IniSection("Nationality", {"Name=N3"}) +
-                             IniSection("Natio", {"Name=short"});
+                             IniSection("Natio", {"Name=short"}) +
+                             IniSection("Nation", {"Name=N4"});
 
 const std::string kSquadrons =
     IniSection("Squadron001", {"Name=VF-96", "DisplayName=Fighting Falcons", "Nation=USN"}) +
     IniSection("Wing001", {"Name=none"}) + IniSection("squadron002", {"Nation=USAF"}) +
-    IniSection("SQUADRON003", {"DisplayName=Red Devils", "Name=VMFA-232", "Nation=USMC"});
+    IniSection("SQUADRON003", {"DisplayName=Red Devils", "Name=VMFA-232", "Nation=USMC"}) +
+    IniSection("Squadron", {"Name=VA-34", "Nation=USN"});
 
 const std::string kCallsigns = IniSection("CallsignSet002", {"Ford", "Chevy"}) +
                                IniSection("DefaultCallsign", {"Dodge=1", "", "  Buick"}) +
@@ -52,7 +54,8 @@ const std::string kCallsigns = IniSection("CallsignSet002", {"Ford", "Chevy"}) +
 
 const std::string kFormations = IniSection("FormationType001", {"Name=Wedge"}) +
                                 IniSection("formationtype002", {"Name=Echelon"}) +
-                                IniSection("Formation", {"Name=no"});
+                                IniSection("Formation", {"Name=no"}) +
+                                IniSection("FormationType", {"Name=Trail"});
 
 } // namespace
 
@@ -66,12 +69,13 @@ TEST(FlightListCatalog, ReadsTheLooseListFiles) {
     const CFlightListCatalog catalog = LoadAll(dir.Path().string());
     // A DisplayName line before the Name line is what a lookup of Name finds.
     EXPECT_EQ(NationLines(catalog),
-              (Lines{"USAF|US Air Force", "Soviet Air Force|Soviet Air Force", "N3|"}));
-    EXPECT_EQ(SquadronLines(catalog),
-              (Lines{"VF-96|Fighting Falcons|USN", "||USAF", "Red Devils|Red Devils|USMC"}));
+              (Lines{"USAF|US Air Force", "Soviet Air Force|Soviet Air Force", "N3|", "N4|"}));
+    EXPECT_EQ(SquadronLines(catalog), (Lines{"VF-96|Fighting Falcons|USN", "||USAF",
+                                             "Red Devils|Red Devils|USMC", "VA-34||USN"}));
     // Default set first, then the numbered sets in order; lines kept whole.
     EXPECT_EQ(catalog.GetCallsignList(), "Dodge=1\n  Buick\nFord\nChevy\nJeep\n");
-    EXPECT_EQ(catalog.GetFormationList(), "Wedge\nEchelon\n");
+    // A section named exactly as the prefix ("Nation", "Squadron", "FormationType") counts.
+    EXPECT_EQ(catalog.GetFormationList(), "Wedge\nEchelon\nTrail\n");
 }
 
 TEST(FlightListCatalog, FilesMissingAsLooseFilesComeFromMissionDataCat) {

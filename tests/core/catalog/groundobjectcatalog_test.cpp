@@ -163,12 +163,14 @@ TEST(GroundObjectCatalog, TextureSetsPutTheNationBeforeTheName) {
         IniSection("TextureSet001", {"Directory= green ", "Name=Summer", "Nation=USSR"}) +
             IniSection("TextureSetLate", {"NAME=Winter\t", "DIRECTORY=white"}) +
             IniSection("Texture", {"Directory=not a set", "Name=x", "Nation=y"}) +
-            IniSection("TEXTURESET9", {"Nation=Egypt", "Name=Desert", "Directory=sand"}));
+            IniSection("TEXTURESET9", {"Nation=Egypt", "Name=Desert", "Directory=sand"}) +
+            IniSection("TextureSet", {"Directory=bare", "Name=Plain", "Nation=Syria"}));
     install.Object("Jeep", "Jeep", "jeep.ini");
     const CGroundObjectCatalog catalog = install.Scan();
     EXPECT_EQ(catalog.GetGroundObjectTextures("t-55"), "green (USSR - Summer)\r\n"
                                                        "white ( - Winter)\r\n"
-                                                       "sand (Egypt - Desert)\r\n");
+                                                       "sand (Egypt - Desert)\r\n"
+                                                       "bare (Syria - Plain)\r\n");
     EXPECT_EQ(catalog.GetGroundObjectTextures("Jeep"), "");
     EXPECT_EQ(catalog.GetGroundObjectTextures("Nothing"), "");
 }

@@ -41,7 +41,7 @@ TEST(CatCli, ListsTheDirectoryAndExtractsAMember) {
 TEST(CatCli, FailuresSayWhatWentWrong) {
     TempDir dir;
     const fs::path archive = dir.Path() / "a.cat";
-    CatWriter().Add("../up.txt", "x").Add("good.txt", "g").WriteTo(archive);
+    CatWriter().Add("../up.txt", "x").Add("..", "x").Add("good.txt", "g").WriteTo(archive);
     fs::create_directory(dir.Path() / "out");
     const std::string out = Q(dir.Path() / "out");
     struct Case {
@@ -55,6 +55,8 @@ TEST(CatCli, FailuresSayWhatWentWrong) {
          "cannot open the archive"},
         {"extract " + Q(archive) + " missing.txt " + out, 1, "no member \"missing.txt\""},
         {"extract " + Q(archive) + " ../up.txt " + out, 1, "refusing to extract \"../up.txt\""},
+        // Refused by name, not left to fail on the folder ".." names.
+        {"extract " + Q(archive) + " .. " + out, 1, "refusing to extract \"..\""},
         {"extract " + Q(archive) + " good.txt " + Q(dir.Path() / "no" / "folder"), 1,
          "cannot write"},
         {"extract " + Q(archive) + " good.txt", 2,

@@ -129,6 +129,14 @@ TEST(CatFile, BrokenDirectoriesKeepOnlyEntriesInsideTheFile) {
         std::vector<std::string> names;
     };
     const std::vector<Case> cases = {
+        // Sound archives at the edges: a member may be empty, and nothing needs to follow the
+        // directory.
+        {"empty members in the middle and at the end",
+         CatWriter().Add("a", "x").Add("b", "").Add("c", "y").Add("d", "").Bytes(),
+         {"a", "b", "c", "d"}},
+        {"directory ending at the end of the file",
+         CatWriter().Add("a", "").Add("b", "").Bytes(),
+         {"a", "b"}},
         {"10 bytes", "CATALOG FI", {}},
         {"header only, no count", std::string(20, '\0'), {}},
         {"count 0", withEntries(0, {CatDirectoryEntry(28, "a\0"s)}, ""), {}},

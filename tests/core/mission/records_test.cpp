@@ -1,3 +1,4 @@
+#include "mission/aircraftmission.h"
 #include "mission/groundmission.h"
 #include "mission/missiontext.h"
 #include "document/orvanedoc.h"
@@ -5,6 +6,8 @@
 #include "recordingprompter.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 std::string Write(COrvaneDoc& doc) {
@@ -121,4 +124,55 @@ TEST(Records, KeyLineStartsAndSectionEndsFollowEachSection) {
     // key after it belongs to no section.
     EXPECT_EQ(g.StaticMission, CGroundMission().StaticMission);
     EXPECT_EQ(g.Carrier, 0);
+}
+
+// A key behind a bare LF ("Loadout=x\nObjectiveID=1") is read only in the sections whose keys
+// start after LF: weather and the four ground keys. Header, mission data, common and air keys
+// need CR LF; the default stays and the key is left inside the value before it.
+TEST(Records, KeyBehindABareLineFeedIsReadOnlyWhereItsSectionAllows) {
+    using Get = std::function<std::string(const COrvaneDoc&)>;
+    const auto flight = [](std::string CAircraftMission::*field) -> Get {
+        return [field](const COrvaneDoc& d) {
+            return d.AirMissions().empty() ? "<none>" : d.AirMissions()[0]->*field;
+        };
+    };
+    const auto ground = [](std::string CMission::*field) -> Get {
+        return [field](const COrvaneDoc& d) {
+            return d.GroundMissions().empty() ? "<none>" : d.GroundMissions()[0]->*field;
+        };
+    };
+    const struct Case {
+        const char* section;
+        const char* key;
+        Get get;
+        const char* expected;
+    } cases[] = {
+        {"MissionHeader", "MissionMap", [](const COrvaneDoc& d) { return d.Header.MissionMap; },
+         ""},
+        {"MissionData", "MissionNumber", [](const COrvaneDoc& d) { return d.Data.MissionNumber; },
+         "1234"},
+        {"AircraftMission001", "Name", flight(&CAircraftMission::Name), ""},
+        {"AircraftMission001", "AircraftType", flight(&CAircraftMission::UnitType), ""},
+        {"AircraftMission001", "TargetArea", flight(&CAircraftMission::TargetArea), ""},
+        {"AircraftMission001", "SquadronMarking", flight(&CAircraftMission::SquadronMarking), ""},
+        {"AircraftMission001", "ObjectiveID",
+         [](const COrvaneDoc& d) {
+             return d.AirMissions().empty() ? "<none>"
+                                            : std::to_string(d.AirMissions()[0]->ObjectiveID);
+         },
+         "0"},
+        {"Weather", "FogAmount", [](const COrvaneDoc& d) { return d.Weather.FogAmount; }, "7"},
+        {"GroundMission001", "Name", ground(&CMission::Name), ""},
+        {"GroundMission001", "GroundObjectType", ground(&CMission::UnitType), "7"},
+        {"GroundMission001", "StaticMission",
+         [](const COrvaneDoc& d) {
+             return d.GroundMissions().empty() ? "<none>" : d.GroundMissions()[0]->StaticMission;
+         },
+         "7"},
+    };
+    for (const Case& c : cases) {
+        COrvaneDoc doc;
+        doc.ReadMissionText(std::string("[") + c.section + "]\r\nLoadout=x\n" + c.key + "=7\r\n");
+        EXPECT_EQ(c.get(doc), c.expected) << c.section << " " << c.key;
+    }
 }

@@ -21,6 +21,28 @@ TEST(Bytes, ComparesWithoutCase) {
     EXPECT_GT(text::CompareNoCase("abcd", "ABC"), 0);
 }
 
+// Section kinds are told by a prefix; a name exactly as long as its prefix has it.
+TEST(Bytes, StartsWithIgnoresCaseAndNeedsTheWholePrefix) {
+    const struct Case {
+        const char* s;
+        const char* prefix;
+        bool starts;
+    } cases[] = {
+        {"Squadron", "Squadron", true},
+        {"Nation", "Nation", true},
+        {"FormationType", "FormationType", true},
+        {"TextureSet", "TextureSet", true},
+        {"texturesET001", "TextureSet", true},
+        {"\xC9t\xE9", "\xC9T\xC9", true},
+        {"TextureSe", "TextureSet", false},
+        {"Nationx", "xNation", false},
+        {"", "", true},
+        {"", "N", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(text::StartsWithNoCase(c.s, c.prefix), c.starts) << c.s << " / " << c.prefix;
+}
+
 TEST(CodePage, RoundTripsEveryDefinedByte) {
     std::string all;
     for (int b = 1; b < 256; ++b)

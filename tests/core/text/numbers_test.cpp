@@ -6,6 +6,7 @@
 
 #include <climits>
 #include <clocale>
+#include <cmath>
 
 TEST(AtoI, FollowsTheCRules) {
     struct Case {
@@ -29,14 +30,32 @@ TEST(AtoI, FollowsTheCRules) {
         EXPECT_EQ(text::AtoI(c.in), c.out) << '"' << c.in << '"';
 }
 
+// Out of range as strtod: an underflow gives 0, an overflow HUGE_VAL.
 TEST(AtoF, FollowsTheCRulesForDecimalText) {
     struct Case {
         const char* in;
         double out;
     } cases[] = {
-        {"12500.5", 12500.5}, {"  -3.25xyz", -3.25}, {"1.", 1.0},   {".5", 0.5},  {"1e3", 1000.0},
-        {"1e", 1.0},          {"2E-2", 0.02},        {"abc", 0.0},  {"", 0.0},    {"-", 0.0},
-        {".", 0.0},           {"+4", 4.0},           {"0x10", 0.0}, {"inf", 0.0}, {"1,5", 1.0},
+        {"12500.5", 12500.5},
+        {"  -3.25xyz", -3.25},
+        {"1.", 1.0},
+        {".5", 0.5},
+        {"1e3", 1000.0},
+        {"1e", 1.0},
+        {"2E-2", 0.02},
+        {"abc", 0.0},
+        {"", 0.0},
+        {"-", 0.0},
+        {".", 0.0},
+        {"+4", 4.0},
+        {"0x10", 0.0},
+        {"inf", 0.0},
+        {"1,5", 1.0},
+        {"1e400", HUGE_VAL},
+        {"-1e400", -HUGE_VAL},
+        {"1e-400", 0.0},
+        {"-1e-400", 0.0},
+        {"1.5e+3", 1500.0},
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(text::AtoF(c.in), c.out) << '"' << c.in << '"';
@@ -46,6 +65,8 @@ TEST(Format, MatchesPrintf) {
     EXPECT_EQ(text::FormatFixed6(12500.5), "12500.500000");
     EXPECT_EQ(text::FormatFixed6(-0.0000004), "-0.000000");
     EXPECT_EQ(text::FormatFixed6(1e20), "100000000000000000000.000000");
+    // A position too small to hold reads 0 and is written as such, never as "inf".
+    EXPECT_EQ(text::FormatFixed6(text::AtoF("1e-400")), "0.000000");
     EXPECT_EQ(text::FormatPadded(1, 3), "001");
     EXPECT_EQ(text::FormatPadded(1000, 3), "1000");
     EXPECT_EQ(text::FormatPadded(7, 2), "07");

@@ -298,6 +298,12 @@ TEST_F(TheaterTest, TypeSectionsMissingAPartDeclareNothing) {
 
 TEST_F(TheaterTest, NamesLeadingOutOfTheTerrainFolderAreRefused) {
     install.WriteStandard();
+    // A whole theater where "." and ".." would lead: the names alone are refused.
+    for (const char* name : {".", ".."}) {
+        install.Loose(std::string(name) + "_types.ini", kTypes, name);
+        install.Loose(std::string(name) + ".ini", kTerrain, name);
+        install.Loose("TestTargets.ini", kTargets, name);
+    }
     for (const char* name : {"", ".", "..", "../Terrain/Test", "Test/", "Test\\."}) {
         RecordingPrompter shown;
         theater.SetName(name);
