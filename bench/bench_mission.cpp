@@ -3,7 +3,7 @@
 #include "mission/aircraftmission.h"
 #include "mission/groundmission.h"
 #include "mission/missiontext.h"
-#include "document/orvanedoc.h"
+#include "mission/missionmodel.h"
 #include "prompter.h"
 
 #include <benchmark/benchmark.h>
@@ -18,7 +18,7 @@ public:
 };
 
 // Two air missions for every ground mission; escorts and CAS flights aim at earlier missions.
-void Populate(COrvaneDoc& doc, int missions) {
+void Populate(MissionModel& doc, int missions) {
     for (int i = 0; i < missions; ++i) {
         std::unique_ptr<CMission> m;
         if (i % 3 == 2) {
@@ -54,7 +54,7 @@ void Populate(COrvaneDoc& doc, int missions) {
 }
 
 std::string MissionText(int missions) {
-    COrvaneDoc doc;
+    MissionModel doc;
     SilentPrompter p;
     Populate(doc, missions);
     return BuildMissionText(doc, p);
@@ -63,7 +63,7 @@ std::string MissionText(int missions) {
 void BM_ParseAndResolve(benchmark::State& state) {
     const std::string text = MissionText(static_cast<int>(state.range(0)));
     SilentPrompter p;
-    COrvaneDoc doc;
+    MissionModel doc;
     const size_t expected = static_cast<size_t>(state.range(0));
     for (auto _ : state) {
         const ParseOutcome outcome = doc.ReadMissionText(text);
@@ -81,7 +81,7 @@ void BM_ParseAndResolve(benchmark::State& state) {
 }
 
 void BM_Write(benchmark::State& state) {
-    COrvaneDoc doc;
+    MissionModel doc;
     SilentPrompter p;
     Populate(doc, static_cast<int>(state.range(0)));
     for (auto _ : state) {

@@ -1,10 +1,11 @@
 #include "installcommands.h"
 
 #include "clisession.h"
+#include "document/configinstallation.h"
+#include "document/orvanedoc.h"
 #include "ids/stringids.h"
 #include "io/fileio.h"
 #include "mission/aircraftmission.h"
-#include "document/orvanedoc.h"
 #include "streamprompter.h"
 #include "text/codepage.h"
 #include "text/numbers.h"
@@ -189,18 +190,18 @@ int CheckCommand(const std::vector<std::string>& argsIn) {
     CliSession session(*install);
     StreamPrompter prompter(std::cerr);
     COrvaneDoc doc;
-    doc.SetGroundCatalog(&session.Config().GetGroundObjects());
-    const bool kept = doc.OpenMissionText(file.bytes, session.Config(), prompter);
-    std::cout << "Theater: " << U(doc.Header.MissionMap)
+    ConfigInstallation installation(session.Config());
+    const bool kept = doc.OpenMissionText(file.bytes, installation, prompter);
+    std::cout << "Theater: " << U(doc.Header().MissionMap)
               << (kept ? " (installed)" : " (not installed: a new mission was started)") << '\n'
               << "Missions: " << doc.AirMissions().size() << " air, " << doc.GroundMissions().size()
               << " ground\n";
-    if (!doc.PlayerFlight) {
+    if (!doc.PlayerFlight()) {
         prompter.Message(StringId::ClientFlightNeeded, {});
         std::cout << "Client flight: none\nCan be saved: no\n";
         return 1;
     }
-    std::cout << "Client flight: " << U(MissionDisplayName(*doc.PlayerFlight))
+    std::cout << "Client flight: " << U(MissionDisplayName(*doc.PlayerFlight()))
               << "\nCan be saved: yes\n";
     return kept ? 0 : 1;
 }

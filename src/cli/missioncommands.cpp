@@ -4,8 +4,8 @@
 #include "io/fileio.h"
 #include "mission/aircraftmission.h"
 #include "mission/groundmission.h"
+#include "mission/missionmodel.h"
 #include "mission/missiontext.h"
-#include "document/orvanedoc.h"
 #include "streamprompter.h"
 #include "text/codepage.h"
 
@@ -13,8 +13,8 @@
 
 namespace {
 
-// Reads `path` into a fresh document as the editor opens a file whose theater is installed.
-bool OpenInto(COrvaneDoc& doc, const std::string& path, Prompter& prompter) {
+// Reads `path` into a fresh model as the editor opens a file whose theater is installed.
+bool OpenInto(MissionModel& doc, const std::string& path, Prompter& prompter) {
     const io::ReadResult file = io::ReadWholeFile(path);
     if (!file.ok) {
         std::cerr << "cartaval-cli: " << file.error << '\n';
@@ -27,7 +27,7 @@ bool OpenInto(COrvaneDoc& doc, const std::string& path, Prompter& prompter) {
     return true;
 }
 
-int ClientNumber(const COrvaneDoc& doc) {
+int ClientNumber(const MissionModel& doc) {
     const auto air = doc.AirMissions();
     for (size_t i = 0; i < air.size(); ++i) {
         if (air[i] == doc.PlayerFlight)
@@ -36,7 +36,7 @@ int ClientNumber(const COrvaneDoc& doc) {
     return -1;
 }
 
-void PrintMissions(const COrvaneDoc& doc) {
+void PrintMissions(const MissionModel& doc) {
     int air = 0;
     int ground = 0;
     for (const auto& m : doc.Missions) {
@@ -66,7 +66,7 @@ int RewriteCommand(const std::vector<std::string>& args) {
         return 2;
     }
     StreamPrompter prompter(std::cerr);
-    COrvaneDoc doc;
+    MissionModel doc;
     if (!OpenInto(doc, args[0], prompter))
         return 1;
     const std::string text = BuildMissionText(doc, prompter);
@@ -84,7 +84,7 @@ int InfoCommand(const std::vector<std::string>& args) {
         return 2;
     }
     StreamPrompter prompter(std::cerr);
-    COrvaneDoc doc;
+    MissionModel doc;
     if (!OpenInto(doc, args[0], prompter))
         return 1;
     const CMissionHeader& h = doc.Header;

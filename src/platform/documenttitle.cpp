@@ -6,7 +6,7 @@
 #include "platform/uistrings.h"
 
 QString DocumentTitle(const COrvaneDoc& doc) {
-    if (doc.PathName.empty())
+    if (doc.PathName().empty())
         return UiString(StringId::UntitledMission);
-    return FromModel(doc.Title);
+    return FromModel(doc.Title());
 }

@@ -3,12 +3,12 @@
 #include "app/mainframe.h"
 #include "config/axw1config.h"
 #include "dialogs/orvanedlgwait.h"
+#include "document/orvanedoc.h"
 #include "guitestsupport.h"
 #include "ids/commandids.h"
 #include "mission/aircraftmission.h"
 #include "mission/groundmission.h"
 #include "mission/missiondata.h"
-#include "document/orvanedoc.h"
 
 #include <QAbstractButton>
 #include <QContextMenuEvent>
@@ -113,7 +113,6 @@ private slots:
 
     void treeListsMissionsBySideWithWaypointLabels() {
         doc_->ReadMissionText(kMission);
-        doc_->UpdateAllViews(nullptr, 0);
         QTreeWidgetItem* air = frame_->LeftView()->topLevelItem(0)->child(1);
         QCOMPARE(ChildTexts(air->child(0)), QStringList{QStringLiteral("Alpha (1 x Faucon)")});
         QCOMPARE(ChildTexts(air->child(0)->child(0)),
@@ -129,10 +128,9 @@ private slots:
     void deleteFromTheTreeAsksAndFollows() {
         doc_->ReadMissionText(kMission);
         doc_->ResolvePlayerFlight();
-        doc_->SetPlayerFlight(doc_->PlayerFlight);
-        doc_->UpdateAllViews(nullptr, 0);
+        doc_->SetPlayerFlight(doc_->PlayerFlight());
         CLeftView* tree = frame_->LeftView();
-        QTreeWidgetItem* alpha = tree->ItemFor(doc_->Missions[0].get());
+        QTreeWidgetItem* alpha = tree->ItemFor(doc_->Missions()[0].get());
         tree->setCurrentItem(alpha);
         QString question;
         AnswerNextBox(QMessageBox::No, &question);
@@ -140,40 +138,37 @@ private slots:
         QCOMPARE(
             question,
             QStringLiteral("Etes vous sûr de vouloir supprimer la mission Alpha (1 x Faucon) ?"));
-        QCOMPARE(doc_->Missions.size(), size_t(3));
+        QCOMPARE(doc_->Missions().size(), size_t(3));
         AnswerNextBox(QMessageBox::Yes);
         tree->DeleteCurrent();
-        QCOMPARE(doc_->Missions.size(), size_t(2));
+        QCOMPARE(doc_->Missions().size(), size_t(2));
         QTreeWidgetItem* friendlyFlights = tree->topLevelItem(0)->child(1)->child(0);
         QCOMPARE(ChildTexts(friendlyFlights), QStringList());
-        QVERIFY(doc_->Header.AircraftType.empty()); // it was the client flight
+        QVERIFY(doc_->Header().AircraftType.empty()); // it was the client flight
         QVERIFY(frame_->windowTitle().contains(u'*'));
     }
 
     void locateShowsTheMapOnlyWithATheater() {
         doc_->ReadMissionText(kMission);
-        doc_->UpdateAllViews(nullptr, 0);
         CLeftView* tree = frame_->LeftView();
-        tree->setCurrentItem(tree->ItemFor(doc_->Missions[0].get()));
+        tree->setCurrentItem(tree->ItemFor(doc_->Missions()[0].get()));
         tree->LocateCurrent();
         QCOMPARE(frame_->CurrentView(), int(CommandId::ViewMap));
         frame_->SwitchToView(CommandId::ViewInfos);
-        doc_->Header.MissionMap.clear();
-        doc_->UpdateAllViews(nullptr, 0);
-        tree->setCurrentItem(tree->ItemFor(doc_->Missions[0].get()));
+        doc_->SetHeaderText(&CMissionHeader::MissionMap, "");
+        tree->setCurrentItem(tree->ItemFor(doc_->Missions()[0].get()));
         tree->LocateCurrent();
         QCOMPARE(frame_->CurrentView(), int(CommandId::ViewInfos));
     }
 
     void visibleToggles() {
         doc_->ReadMissionText(kMission);
-        doc_->UpdateAllViews(nullptr, 0);
         CLeftView* tree = frame_->LeftView();
-        tree->setCurrentItem(tree->ItemFor(doc_->Missions[1].get()));
+        tree->setCurrentItem(tree->ItemFor(doc_->Missions()[1].get()));
         tree->ToggleCurrentVisible();
-        QCOMPARE(doc_->Missions[1]->Visible, 0);
+        QCOMPARE(doc_->Missions()[1]->Visible, 0);
         tree->ToggleCurrentVisible();
-        QCOMPARE(doc_->Missions[1]->Visible, 1);
+        QCOMPARE(doc_->Missions()[1]->Visible, 1);
     }
 
     void saveWithoutClientFlightIsRefused() {
@@ -186,7 +181,7 @@ private slots:
 
     void modifiedMissionAsksBeforeItIsLost() {
         doc_->NewDocument();
-        doc_->SetModified(true);
+        doc_->SetWeatherText(&CWeather::FogAmount, "x"); // an edit
         AnswerNextBox(QMessageBox::Cancel);
         QVERIFY(!frame_->FileNew());
         QVERIFY(doc_->IsModified());
@@ -213,8 +208,8 @@ private slots:
     // Opening from another view brings back the general information view for the new mission
     // only: the old mission's unreadable date is not reported on the way.
     void openReportsNothingAboutTheOldMission() {
-        doc_->ReadMissionText("[MissionHeader]\r\nStartDate=13/45/1968\r\n");
         frame_->Action(CommandId::ViewWeather)->trigger();
+        doc_->ReadMissionText("[MissionHeader]\r\nStartDate=13/45/1968\r\n");
         const QString path = WriteFile(QStringLiteral("vallee.msn"), kMission);
         BoxAnswerer boxes;
         QVERIFY(!frame_->OpenPath(path));
@@ -260,7 +255,7 @@ private slots:
         QFile saved(path);
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QVERIFY(saved.readAll().contains("\r\nMissionNumber=77\r\n"));
-        QCOMPARE(doc_->Missions.size(), size_t(0));
+        QCOMPARE(doc_->Missions().size(), size_t(0));
 
         const QString copy = home_->filePath(QStringLiteral("copie"));
         OnNextModal([copy](QWidget* modal) { TypeIntoFileDialog(modal, copy); });
@@ -269,7 +264,7 @@ private slots:
         QVERIFY(frame_->windowTitle().startsWith(QStringLiteral("copie.msn")));
 
         frame_->show();
-        doc_->SetModified(true);
+        doc_->SetWeatherText(&CWeather::FogAmount, "x"); // an edit
         AnswerNextBox(QMessageBox::Cancel);
         QVERIFY(!frame_->close());
         QVERIFY(frame_->isVisible());
@@ -281,7 +276,7 @@ private slots:
     // edited mission as it was, still marked modified.
     void failedOpenKeepsTheEditedMissionModified() {
         doc_->ReadMissionText(kMission);
-        doc_->SetModified(true);
+        doc_->SetWeatherText(&CWeather::FogAmount, "x"); // an edit
         const QString missing = home_->filePath(QStringLiteral("absent.msn"));
         BoxMoment moment;
         OnNextModal([&](QWidget* question) {
@@ -297,14 +292,13 @@ private slots:
         QVERIFY(moment.text.contains(QStringLiteral("absent.msn")));
         QCOMPARE(moment.waitWindowsShown, 0);
         QVERIFY(!moment.busyCursor);
-        QCOMPARE(doc_->Missions.size(), size_t(3));
+        QCOMPARE(doc_->Missions().size(), size_t(3));
         QVERIFY(doc_->IsModified());
         QVERIFY(frame_->windowTitle().contains(u'*'));
     }
 
     void viewsSwitchAndTheMapToolbarFollows() {
         doc_->ReadMissionText(kMission);
-        doc_->UpdateAllViews(nullptr, 0);
         frame_->show();
         frame_->Action(CommandId::ViewMap)->trigger();
         QCOMPARE(frame_->CurrentView(), int(CommandId::ViewMap));
@@ -515,7 +509,7 @@ private slots:
         };
         QCOMPARE(recentEntries().size(), 1);
         recentEntries().first()->trigger();
-        QCOMPARE(doc_->Missions.size(), size_t(1));
+        QCOMPARE(doc_->Missions().size(), size_t(1));
         QVERIFY(frame_->windowTitle().startsWith(QStringLiteral("recent.msn")));
 
         QVERIFY(frame_->FileNew());

@@ -29,7 +29,7 @@ const QString kDemoMission = kDemo + QStringLiteral("/Missions/Valmerie_Operatio
 class WaitWatcher final : public DocumentObserver {
 public:
     explicit WaitWatcher(QWidget* frame) : frame_(frame) {}
-    void OnDocumentUpdate(const DocumentObserver*, int) override {
+    void OnDocumentChanged(const DocumentChange&) override {
         for (const COrvaneDlgWait* wait : frame_->findChildren<COrvaneDlgWait*>())
             sawWait = sawWait || wait->isVisible();
     }
@@ -118,7 +118,7 @@ private slots:
         Start({"cartaval", kDemoMission});
         CMainFrame* frame = app_->Frame();
         QCOMPARE(frame->windowTitle(), QStringLiteral("Valmerie_OperationTonnerre.msn - Cartaval"));
-        QVERIFY(app_->Document().PlayerFlight);
+        QVERIFY(app_->Document().PlayerFlight());
         QVERIFY(frame->Action(CommandId::ViewMap)->isEnabled());
         QTreeWidgetItem* root = frame->LeftView()->topLevelItem(0);
         QCOMPARE(root->text(0), QStringLiteral("Valmerie_OperationTonnerre.msn"));

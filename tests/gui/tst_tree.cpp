@@ -2,12 +2,13 @@
 // right click selects and which pop-up menu each kind of item gets.
 #include "app/leftview.h"
 #include "config/axw1config.h"
-#include "theater/targetarea.h"
+#include "document/configinstallation.h"
+#include "document/orvanedoc.h"
 #include "guitestsupport.h"
 #include "ids/commandids.h"
 #include "mission/mission.h"
-#include "document/orvanedoc.h"
 #include "platform/messageboxprompter.h"
+#include "theater/targetarea.h"
 
 #include <QContextMenuEvent>
 #include <QMenu>
@@ -89,7 +90,8 @@ void TestTree::init() {
     doc_ = std::make_unique<COrvaneDoc>();
     prompter_ = std::make_unique<MessageBoxPrompter>(nullptr);
     doc_->ReadMissionText(kMission);
-    QVERIFY(doc_->ChangeTheater("Vallee", GetConfig(), *prompter_));
+    ConfigInstallation installation(GetConfig());
+    QVERIFY(doc_->ChangeTheater("Vallee", installation, *prompter_));
     tree_ = std::make_unique<CLeftView>(*doc_, *prompter_);
     tree_->expandAll();
     tree_->resize(400, 600);
@@ -110,10 +112,10 @@ void TestTree::rightClickSelectsTheItemUnderTheMouse() {
     QTreeWidgetItem* root = tree_->topLevelItem(0);
     QTreeWidgetItem* targets = root->child(0);
     QTreeWidgetItem* airFriendly = root->child(1)->child(0);
-    QTreeWidgetItem* alpha = tree_->ItemFor(doc_->Missions[0].get());
+    QTreeWidgetItem* alpha = tree_->ItemFor(doc_->Missions()[0].get());
     QTreeWidgetItem* waypoint = alpha->child(1);
-    QTreeWidgetItem* area = tree_->ItemFor(doc_->Theater.GetTargetAreas()[0].get());
-    QTreeWidgetItem* last = tree_->ItemFor(doc_->Missions[1].get());
+    QTreeWidgetItem* area = tree_->ItemFor(doc_->Theater().GetTargetAreas()[0].get());
+    QTreeWidgetItem* last = tree_->ItemFor(doc_->Missions()[1].get());
     QVERIFY(alpha && area && last);
     const QStringList missionMenu{"Editer", "Localiser", "Supprimer", "Visible"};
     struct Case {
@@ -132,7 +134,7 @@ void TestTree::rightClickSelectsTheItemUnderTheMouse() {
 }
 
 void TestTree::missionMenuCarriesIdsAndFollowsVisibility() {
-    CMission* alpha = doc_->Missions[0].get();
+    const CMission* alpha = doc_->Missions()[0].get();
     QTreeWidgetItem* item = tree_->ItemFor(alpha);
     tree_->setCurrentItem(item);
     std::unique_ptr<QMenu> menu = tree_->ContextMenuFor(item);
@@ -150,12 +152,12 @@ void TestTree::missionMenuCarriesIdsAndFollowsVisibility() {
         menu = tree_->ContextMenuFor(tree_->currentItem());
     }
     QVERIFY(menu->actions().at(3)->isChecked());
-    alpha->Visible = 0;
+    doc_->SetMissionVisible(alpha, false);
     QVERIFY(!tree_->ContextMenuFor(tree_->currentItem())->actions().at(3)->isChecked());
 }
 
 void TestTree::targetMenuAndItemsWithoutMenu() {
-    const CTargetArea* area = doc_->Theater.GetTargetAreas()[0].get();
+    const CTargetArea* area = doc_->Theater().GetTargetAreas()[0].get();
     QTreeWidgetItem* areaItem = tree_->ItemFor(area);
     QTreeWidgetItem* targetItem = tree_->ItemFor(area->targets[0].get());
     QVERIFY(areaItem && targetItem);
@@ -175,7 +177,7 @@ void TestTree::targetMenuAndItemsWithoutMenu() {
     }
 
     QTreeWidgetItem* root = tree_->topLevelItem(0);
-    QTreeWidgetItem* alpha = tree_->ItemFor(doc_->Missions[0].get());
+    QTreeWidgetItem* alpha = tree_->ItemFor(doc_->Missions()[0].get());
     for (QTreeWidgetItem* item : {root, root->child(1), root->child(2)->child(1), alpha->child(0)})
         QVERIFY2(!tree_->ContextMenuFor(item), qPrintable(item->text(0)));
 }

@@ -4,13 +4,13 @@
 #include "app/mainframe.h"
 #include "config/axw1config.h"
 #include "dialogs/orvanedlgwait.h"
-#include "views/orvaneviewinfos.h"
-#include "views/orvaneviewweather.h"
+#include "document/orvanedoc.h"
 #include "guitestsupport.h"
 #include "ids/commandids.h"
 #include "mission/aircraftmission.h"
-#include "document/orvanedoc.h"
 #include "platform/qtext.h"
+#include "views/orvaneviewinfos.h"
+#include "views/orvaneviewweather.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -44,9 +44,16 @@ const char* const kMission =
     "[Weather]\r\nWeatherType=FOGGY\r\nWeatherAlt=2000\r\nFogAmount=3\r\n";
 
 struct CountingObserver final : DocumentObserver {
-    void OnDocumentUpdate(const DocumentObserver*, int hint) override { hints.push_back(hint); }
-    std::vector<int> hints;
+    void OnDocumentChanged(const DocumentChange& change) override { kinds.push_back(change.kind); }
+    void OnModifiedChanged(bool) override { ++flagChanges; }
+    std::vector<ChangeKind> kinds;
+    int flagChanges = 0;
 };
+
+// What an opened file with this start date and time gives the views.
+std::string HeaderText(const std::string& date, const std::string& time = "10:30:00") {
+    return "[MissionHeader]\r\nStartDate=" + date + "\r\nStartTime=" + time + "\r\n";
+}
 
 QStringList Items(const QComboBox* list) {
     QStringList texts;
@@ -144,9 +151,9 @@ void TestViews::cleanup() {
 }
 
 void TestViews::Open(const char* text) {
+    doc_->NewDocument();
     doc_->ReadMissionText(text);
     doc_->ResolvePlayerFlight();
-    doc_->SetModified(false);
 }
 
 void TestViews::infosShowsTheMission() {
@@ -178,8 +185,8 @@ void TestViews::infosShowsTheMission() {
     QVERIFY(view.MissionNumber()->isReadOnly());
     // Showing the mission changes nothing in it.
     QVERIFY(!doc_->IsModified());
-    COMPARE_MODEL(doc_->Data.PlayerPositionID, "5");
-    COMPARE_MODEL(doc_->Data.EnemyAirDefenseActivity, "9");
+    COMPARE_MODEL(doc_->Data().PlayerPositionID, "5");
+    COMPARE_MODEL(doc_->Data().EnemyAirDefenseActivity, "9");
 }
 
 void TestViews::infosWritesWhatTheUserChanges() {
@@ -191,33 +198,34 @@ void TestViews::infosWritesWhatTheUserChanges() {
     QVERIFY(QTest::qWaitForWindowExposed(&view));
 
     view.TimeEdit()->setTime(QTime(8, 5, 0));
-    COMPARE_MODEL(doc_->Header.StartTime, "8:5:0");
+    COMPARE_MODEL(doc_->Header().StartTime, "8:5:0");
     QVERIFY(doc_->IsModified());
-    // The first change is told to the others (the frame's title shows it), later ones are not.
-    QCOMPARE(others.hints, std::vector<int>{UpdateHint::Missions});
+    // Every change is told to the others; the modified flag only once (the frame's title).
+    QCOMPARE(others.kinds, std::vector<ChangeKind>{ChangeKind::Header});
     view.DateEdit()->setDate(QDate(1968, 6, 1));
-    COMPARE_MODEL(doc_->Header.StartDate, "6/1/1968");
-    QCOMPARE(others.hints.size(), size_t(1));
+    COMPARE_MODEL(doc_->Header().StartDate, "6/1/1968");
+    QCOMPARE(others.kinds.size(), size_t(2));
+    QCOMPARE(others.flagChanges, 1);
 
     // Keyboard: End picks the last level, "Aléatoire".
     view.FriendlyAirDefense()->setFocus();
     QTest::keyClick(view.FriendlyAirDefense(), Qt::Key_End);
     QCOMPARE(view.FriendlyAirDefense()->currentText(), QStringLiteral("Aléatoire"));
-    COMPARE_MODEL(doc_->Data.FriendlyAirDefenseActivity, "4");
+    COMPARE_MODEL(doc_->Data().FriendlyAirDefenseActivity, "4");
     view.EnemyAirDefense()->setCurrentIndex(0);
-    COMPARE_MODEL(doc_->Data.EnemyAirDefenseActivity, "0");
+    COMPARE_MODEL(doc_->Data().EnemyAirDefenseActivity, "0");
     view.PositionList()->setCurrentIndex(2);
-    COMPARE_MODEL(doc_->Data.PlayerPositionID, "3");
+    COMPARE_MODEL(doc_->Data().PlayerPositionID, "3");
 
     struct Flag {
         QCheckBox* box;
         const std::string& field;
         const char* on;
         const char* off;
-    } flags[] = {{view.FriendlyAirActivity(), doc_->Data.FriendlyAirActivity, "1", "0"},
-                 {view.EnemyAirActivity(), doc_->Data.EnemyAirActivity, "1", "0"},
-                 {view.AdjustStartPosition(), doc_->Data.AdjustStartPosition, "TRUE", "FALSE"},
-                 {view.AdjustBaseWaypoint(), doc_->Data.AdjustBaseWaypoint, "TRUE", "FALSE"}};
+    } flags[] = {{view.FriendlyAirActivity(), doc_->Data().FriendlyAirActivity, "1", "0"},
+                 {view.EnemyAirActivity(), doc_->Data().EnemyAirActivity, "1", "0"},
+                 {view.AdjustStartPosition(), doc_->Data().AdjustStartPosition, "TRUE", "FALSE"},
+                 {view.AdjustBaseWaypoint(), doc_->Data().AdjustBaseWaypoint, "TRUE", "FALSE"}};
     for (const Flag& f : flags) {
         const bool was = f.box->isChecked();
         QTest::mouseClick(f.box, Qt::LeftButton, {}, QPoint(8, f.box->height() / 2));
@@ -238,10 +246,8 @@ void TestViews::unreadableDateAndTimeAreReportedOnce() {
                  {"1968-05-15", "10:30:00", 1}, {"05/15", "10", 2},
                  {"02/29/1967", "10:61", 2},    {"2/29/1968", "7:5", 0}};
     for (const Case& c : cases) {
-        doc_->NewMission();
-        doc_->SetModified(false);
-        doc_->Header.StartDate = c.date;
-        doc_->Header.StartTime = c.time;
+        doc_->NewDocument();
+        doc_->ReadMissionText(HeaderText(c.date, c.time));
         BoxAnswerer boxes;
         if (c.messages)
             boxes.Expect(c.messages);
@@ -261,33 +267,31 @@ void TestViews::unreadableDateAndTimeAreReportedOnce() {
                          .arg(c.time));
         }
         // The document keeps its text until the user changes the picker.
-        COMPARE_MODEL(doc_->Header.StartDate, c.date);
-        COMPARE_MODEL(doc_->Header.StartTime, c.time);
+        COMPARE_MODEL(doc_->Header().StartDate, c.date);
+        COMPARE_MODEL(doc_->Header().StartTime, c.time);
         QVERIFY(!doc_->IsModified());
-        // An edit of the missions elsewhere refills without asking again.
-        doc_->UpdateAllViews(nullptr, UpdateHint::Missions);
+        // An edit elsewhere refills without asking again.
+        doc_->SetDataText(&CMissionData::MissionNumber, "99");
         QCOMPARE(boxes.texts.size(), c.messages);
         if (c.messages == 0)
             QCOMPARE(view.DateEdit()->date(), QDate(1968, 2, 29));
         view.DateEdit()->setDate(QDate(1970, 12, 24));
-        COMPARE_MODEL(doc_->Header.StartDate, "12/24/1970");
+        COMPARE_MODEL(doc_->Header().StartDate, "12/24/1970");
     }
 
-    // Every mission that comes in (a general update) is checked again, the same text too.
-    doc_->NewMission();
+    // Every mission that comes in is checked again, the same text too.
+    doc_->NewDocument();
     COrvaneViewInfos view(*doc_);
     BoxAnswerer boxes;
-    for (const char* date : {"x", "y", "y", "05/15/1968", "y"}) {
-        doc_->Header.StartDate = date;
-        doc_->UpdateAllViews(nullptr, UpdateHint::General);
-    }
+    for (const char* date : {"x", "y", "y", "05/15/1968", "y"})
+        doc_->ReadMissionText(HeaderText(date));
     QCOMPARE(boxes.texts.size(), 4);
 }
 
 // Each piece read as C's atoi does; only a date or time that does not exist is reported, and
 // the picker then keeps its value.
 void TestViews::dateAndTimeAreReadLikeTheSimulator() {
-    doc_->NewMission();
+    doc_->NewDocument();
     COrvaneViewInfos view(*doc_);
     BoxAnswerer boxes;
     const QDate keptDate(2000, 1, 1);
@@ -305,13 +309,12 @@ void TestViews::dateAndTimeAreReadLikeTheSimulator() {
                  {"", {}}};
     for (const auto& c : dates) {
         view.DateEdit()->setDate(keptDate);
-        doc_->Header.StartDate = c.text;
         const qsizetype before = boxes.texts.size();
-        doc_->UpdateAllViews(nullptr, UpdateHint::General);
+        doc_->ReadMissionText(HeaderText(c.text));
         QCOMPARE(view.DateEdit()->date(), c.shown.isValid() ? c.shown : keptDate);
         QCOMPARE(boxes.texts.size() - before, c.shown.isValid() ? 0 : 1);
     }
-    doc_->Header.StartDate = "05/15/1968"; // only the time is at stake below
+    doc_->SetHeaderText(&CMissionHeader::StartDate, "05/15/1968"); // only the time is at stake
     const QTime keptTime(1, 2, 3);
     const struct {
         const char* text;
@@ -325,9 +328,8 @@ void TestViews::dateAndTimeAreReadLikeTheSimulator() {
                  {"", {}}};
     for (const auto& c : times) {
         view.TimeEdit()->setTime(keptTime);
-        doc_->Header.StartTime = c.text;
         const qsizetype before = boxes.texts.size();
-        doc_->UpdateAllViews(nullptr, UpdateHint::General);
+        doc_->ReadMissionText(HeaderText("05/15/1968", c.text));
         QCOMPARE(view.TimeEdit()->time(), c.shown.isValid() ? c.shown : keptTime);
         QCOMPARE(boxes.texts.size() - before, c.shown.isValid() ? 0 : 1);
     }
@@ -339,22 +341,23 @@ void TestViews::choosingTheClientFlight() {
     CountingObserver others;
     doc_->AddObserver(&others);
     view.ClientFlightList()->setCurrentIndex(1);
-    CAircraftMission* bravo = doc_->AirMissions()[1];
-    QCOMPARE(doc_->PlayerFlight, bravo);
-    COMPARE_MODEL(doc_->Data.PlayerPositionID, "1");
-    COMPARE_MODEL(doc_->Header.AircraftType, "Aigle");
-    COMPARE_MODEL(doc_->Header.MissionType, "STRIKE");
+    const CAircraftMission* bravo = doc_->AirMissions()[1];
+    QCOMPARE(doc_->PlayerFlight(), bravo);
+    COMPARE_MODEL(doc_->Data().PlayerPositionID, "1");
+    COMPARE_MODEL(doc_->Header().AircraftType, "Aigle");
+    COMPARE_MODEL(doc_->Header().MissionType, "STRIKE");
     QCOMPARE(view.ClientAircraftType()->text(), QStringLiteral("Aigle"));
     QCOMPARE(view.ClientMissionType()->text(), QStringLiteral("STRIKE"));
     // The position list follows the new flight's size.
     QCOMPARE(Items(view.PositionList()), (QStringList{"1", "2"}));
     QCOMPARE(view.PositionList()->currentIndex(), 0);
     QVERIFY(doc_->IsModified());
-    QCOMPARE(others.hints, std::vector<int>{UpdateHint::Missions});
+    QCOMPARE(others.kinds, std::vector<ChangeKind>{ChangeKind::ClientFlight});
 
     // A hostile size gives a bounded list.
-    bravo->Size = "2000000000";
-    doc_->UpdateAllViews(nullptr, UpdateHint::Missions);
+    std::unique_ptr<CMission> huge = bravo->Clone();
+    huge->Size = "2000000000";
+    doc_->ReplaceMission(bravo, std::move(huge));
     QCOMPARE(view.PositionList()->count(), 100);
     QCOMPARE(view.PositionList()->currentIndex(), 0);
     QCOMPARE(view.ClientFlightList()->currentText(),
@@ -364,22 +367,22 @@ void TestViews::choosingTheClientFlight() {
 
 void TestViews::theaterChangeLoadsOrForgets() {
     Open(kMission);
-    doc_->Header.MissionMap.clear();
+    doc_->SetHeaderText(&CMissionHeader::MissionMap, "");
     COrvaneViewInfos view(*doc_);
     QCOMPARE(view.TheaterList()->currentIndex(), -1);
     CountingObserver others;
     doc_->AddObserver(&others);
     // The wait window comes up before the theater loads.
     std::vector<std::string> theaterWhenWaitShown;
-    WaitShownWatcher watcher([&] { theaterWhenWaitShown.push_back(doc_->Header.MissionMap); });
+    WaitShownWatcher watcher([&] { theaterWhenWaitShown.push_back(doc_->Header().MissionMap); });
 
     view.TheaterList()->setCurrentIndex(1);
     QCOMPARE(theaterWhenWaitShown, std::vector<std::string>{""});
-    COMPARE_MODEL(doc_->Header.MissionMap, "Vallee");
-    COMPARE_MODEL(doc_->Theater.GetFullName(), "La Vallee");
-    QCOMPARE(doc_->Theater.GetTargetAreas().size(), size_t(1));
+    COMPARE_MODEL(doc_->Header().MissionMap, "Vallee");
+    COMPARE_MODEL(doc_->Theater().GetFullName(), "La Vallee");
+    QCOMPARE(doc_->Theater().GetTargetAreas().size(), size_t(1));
     QVERIFY(doc_->IsModified());
-    QCOMPARE(others.hints, std::vector<int>{UpdateHint::General});
+    QCOMPARE(others.kinds, std::vector<ChangeKind>{ChangeKind::Theater});
     QVERIFY(!WaitWindowVisible());
 
     // The folder is there but nothing loads: 5073, and the mission has no theater any more.
@@ -394,10 +397,10 @@ void TestViews::theaterChangeLoadsOrForgets() {
                          "installé."});
     QVERIFY(!waitWindowSeen);
     QCOMPARE(theaterWhenWaitShown, (std::vector<std::string>{"", "Vallee"}));
-    COMPARE_MODEL(doc_->Header.MissionMap, "");
-    QVERIFY(doc_->Theater.GetTargetAreas().empty());
+    COMPARE_MODEL(doc_->Header().MissionMap, "");
+    QVERIFY(doc_->Theater().GetTargetAreas().empty());
     QCOMPARE(view.TheaterList()->currentIndex(), -1);
-    QCOMPARE(others.hints, (std::vector<int>{UpdateHint::General, UpdateHint::General}));
+    QCOMPARE(others.kinds, (std::vector<ChangeKind>{ChangeKind::Theater, ChangeKind::Theater}));
     QVERIFY(!WaitWindowVisible());
     doc_->RemoveObserver(&others);
 }
@@ -406,11 +409,11 @@ void TestViews::theaterChangeLoadsOrForgets() {
 void TestViews::infosRefillsOnUpdatesFromOthers() {
     Open(kMission);
     COrvaneViewInfos view(*doc_);
-    doc_->Header.StartTime = "23:59:58";
-    doc_->Data.FriendlyAirDefenseActivity = "0";
+    CountingObserver others;
+    doc_->AddObserver(&others);
+    doc_->SetHeaderText(&CMissionHeader::StartTime, "23:59:58");
+    doc_->SetDataText(&CMissionData::FriendlyAirDefenseActivity, "0");
     doc_->RemoveMission(doc_->AirMissions()[0]);
-    doc_->SetModified(false);
-    doc_->UpdateAllViews(nullptr, UpdateHint::Missions);
     QCOMPARE(view.TimeEdit()->time(), QTime(23, 59, 58));
     QCOMPARE(view.FriendlyAirDefense()->currentIndex(), 0);
     QCOMPARE(Items(view.ClientFlightList()), QStringList{"Bravo - ENEMY (2 x Aigle)"});
@@ -418,7 +421,8 @@ void TestViews::infosRefillsOnUpdatesFromOthers() {
     QCOMPARE(view.ClientFlightList()->currentIndex(), -1);
     QVERIFY(view.ClientAircraftType()->text().isEmpty());
     QCOMPARE(view.PositionList()->count(), 0);
-    QVERIFY(!doc_->IsModified());
+    QCOMPARE(others.kinds.size(), size_t(3)); // the three edits, nothing written back
+    doc_->RemoveObserver(&others);
 
     doc_->NewDocument();
     QCOMPARE(view.ClientFlightList()->count(), 0);
@@ -436,7 +440,7 @@ void TestViews::weatherShowsAndWrites() {
              (QStringList{"CLEAR", "SCATTERED", "BROKEN", "OVERCAST", "INCLEMENT", "RANDOM"}));
     // An unknown type selects nothing and stays as stored.
     QCOMPARE(view.WeatherTypeList()->currentIndex(), -1);
-    COMPARE_MODEL(doc_->Weather.WeatherType, "FOGGY");
+    COMPARE_MODEL(doc_->Weather().WeatherType, "FOGGY");
     QLineEdit* fog = view.EditFor(&CWeather::FogAmount);
     QLineEdit* alt = view.EditFor(&CWeather::WeatherAlt);
     QCOMPARE(fog->text(), QStringLiteral("3"));
@@ -447,14 +451,14 @@ void TestViews::weatherShowsAndWrites() {
     fog->setFocus();
     fog->selectAll();
     QTest::keyClick(fog, Qt::Key_Backspace);
-    COMPARE_MODEL(doc_->Weather.FogAmount, "");
+    COMPARE_MODEL(doc_->Weather().FogAmount, "");
     QVERIFY(doc_->IsModified());
     QLineEdit* gusts = view.EditFor(&CWeather::WindGustingAmount);
     gusts->setFocus();
     QTest::keyClicks(gusts, "12,5 km/h");
-    COMPARE_MODEL(doc_->Weather.WindGustingAmount, "12,5 km/h");
+    COMPARE_MODEL(doc_->Weather().WindGustingAmount, "12,5 km/h");
     view.WeatherTypeList()->setCurrentIndex(2);
-    COMPARE_MODEL(doc_->Weather.WeatherType, "BROKEN");
+    COMPARE_MODEL(doc_->Weather().WeatherType, "BROKEN");
 
     // A type given by its beginning, in any case, selects the first type it begins.
     struct Case {
@@ -466,11 +470,10 @@ void TestViews::weatherShowsAndWrites() {
                  {"", nullptr},
                  {"CLEARS", nullptr}};
     for (const Case& c : cases) {
-        doc_->Weather.WeatherType = c.stored;
-        doc_->UpdateAllViews(nullptr, UpdateHint::General);
+        doc_->SetWeatherText(&CWeather::WeatherType, c.stored);
         QCOMPARE(view.WeatherTypeList()->currentText(),
                  c.shown ? QString::fromLatin1(c.shown) : QString());
-        COMPARE_MODEL(doc_->Weather.WeatherType, c.stored);
+        COMPARE_MODEL(doc_->Weather().WeatherType, c.stored);
     }
     doc_->NewDocument();
     QCOMPARE(gusts->text(), QString());
@@ -504,18 +507,18 @@ void TestViews::wheelChangesOnlyAFocusedControl() {
     }
     QVERIFY(!doc_->IsModified());
     QVERIFY(boxes.texts.isEmpty());
-    COMPARE_MODEL(doc_->Weather.WeatherType, "FOGGY");
+    COMPARE_MODEL(doc_->Weather().WeatherType, "FOGGY");
 
     // Gone into, a list follows the wheel.
     infos.FriendlyAirDefense()->setFocus();
     TurnWheel(infos.FriendlyAirDefense(), -1);
-    COMPARE_MODEL(doc_->Data.FriendlyAirDefenseActivity, "4");
+    COMPARE_MODEL(doc_->Data().FriendlyAirDefenseActivity, "4");
 }
 
 // In the frame: the views replace each other and the frame follows their changes.
 void TestViews::theFrameShowsBothViewsAndFollows() {
     Open(kMission);
-    doc_->Header.MissionMap.clear();
+    doc_->SetHeaderText(&CMissionHeader::MissionMap, "");
     CMainFrame frame(*doc_);
     auto* infos = qobject_cast<COrvaneViewInfos*>(frame.RightView());
     QVERIFY(infos);
@@ -531,7 +534,7 @@ void TestViews::theFrameShowsBothViewsAndFollows() {
     auto* weather = qobject_cast<COrvaneViewWeather*>(frame.RightView());
     QVERIFY(weather);
     weather->EditFor(&CWeather::ContrailAlt)->setText(QStringLiteral("9000"));
-    COMPARE_MODEL(doc_->Weather.ContrailAlt, "9000");
+    COMPARE_MODEL(doc_->Weather().ContrailAlt, "9000");
     frame.Action(CommandId::ViewInfos)->trigger();
     QVERIFY(qobject_cast<COrvaneViewInfos*>(frame.RightView()));
 }

@@ -8,7 +8,7 @@
 #include "demotestsupport.h"
 #include "mission/aircraftmission.h"
 #include "mission/groundmission.h"
-#include "document/orvanedoc.h"
+#include "mission/missionmodel.h"
 #include "recordingprompter.h"
 #include "tempdir.h"
 #include "text/bytes.h"
@@ -39,7 +39,7 @@ bool Has(const std::vector<std::string>& list, const std::string& item) {
 // The mission opened as the editor opens it, with the demo installation's ground catalog.
 struct OpenedMission {
     CGroundObjectCatalog ground;
-    COrvaneDoc doc;
+    MissionModel doc;
     RecordingPrompter prompter;
 
     explicit OpenedMission(const char* file) {

@@ -80,7 +80,7 @@ struct RichMissions {
     CGroundMission* cargo = nullptr;
 };
 
-void SetUpRichMission(COrvaneDoc& doc) {
+void SetUpRichMission(MissionModel& doc) {
     doc.Header.MissionMap = "Valmerie";
     doc.Header.StartDate = "06/21/1968";
     doc.Header.StartTime = "06:45:00";
@@ -348,7 +348,7 @@ std::string DemoMissions::Rich(const TheaterBuilder& valmerie) {
 
 namespace {
 
-void SetUpSmallMission(COrvaneDoc& doc) {
+void SetUpSmallMission(MissionModel& doc) {
     doc.Header.MissionMap = "Ostrande";
     doc.Header.StartDate = "09/02/1968";
     doc.Header.StartTime = "14:20:00";

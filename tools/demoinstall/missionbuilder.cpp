@@ -138,7 +138,7 @@ void MissionBuilder::Land(CAircraftMission& f, const PlacePoint& at) {
 }
 
 void MissionBuilder::Arrange() {
-    auto rank = [](const std::unique_ptr<CMission>& m) {
+    auto rank = [](const Owned<CMission>& m) {
         const bool ground = dynamic_cast<const CGroundMission*>(m.get()) != nullptr;
         return (ground ? 2 : 0) + (m->Alignment == "FRIENDLY" ? 0 : 1);
     };

@@ -3,7 +3,7 @@
 // ground units with their waypoints, take-offs from runways and carriers, landings, and the
 // final .msn text. The text is made by the editor's writer, so its bytes are exactly those
 // the editor saves.
-#include "document/orvanedoc.h"
+#include "mission/missionmodel.h"
 
 #include <string>
 
@@ -50,7 +50,7 @@ class MissionBuilder {
 public:
     explicit MissionBuilder(const TheaterBuilder& theater);
 
-    COrvaneDoc& Doc() { return doc_; }
+    MissionModel& Doc() { return doc_; }
 
     CAircraftMission& Flight(const FlightDef& def);
     CGroundMission& Unit(const UnitDef& def, PlacePoint at, double speed);
@@ -79,5 +79,5 @@ public:
 
 private:
     const TheaterBuilder& theater_;
-    COrvaneDoc doc_;
+    MissionModel doc_;
 };

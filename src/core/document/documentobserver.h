@@ -1,17 +1,13 @@
 #pragma once
-// What the document tells its views after a structural change. Views register with the
-// document and must unregister before they are destroyed.
-
-namespace UpdateHint {
-enum : int {
-    General = 0,  // theater change, failed open, new or opened mission: rebuild everything
-    Missions = 1, // a mission deleted or edited, visibility changed
-};
-}
+// What a view of the document implements. Views register with the document and must
+// unregister before they are destroyed. Every observer hears of every change, the one that
+// asked for it included: a view that wrote a value it already shows can ignore its own change.
+#include "document/documentchange.h"
 
 class DocumentObserver {
 public:
     virtual ~DocumentObserver() = default;
-    // `sender` is the observer that caused the change (it is not told again), or null.
-    virtual void OnDocumentUpdate(const DocumentObserver* sender, int hint) = 0;
+    virtual void OnDocumentChanged(const DocumentChange& change) = 0;
+    // The document became modified, or unmodified (new, open, save).
+    virtual void OnModifiedChanged(bool /*modified*/) {}
 };

@@ -1,165 +1,34 @@
 #include "document/orvanedoc.h"
 
-#include "config/axw1config.h"
+#include "document/missioninstallation.h"
 #include "ids/stringids.h"
 #include "io/fileio.h"
 #include "mission/aircraftmission.h"
-#include "mission/groundmission.h"
 #include "mission/missiontext.h"
 #include "prompter.h"
-#include "text/bytes.h"
 #include "text/codepage.h"
 #include "text/lists.h"
-#include "text/numbers.h"
 #include "text/stringtable.h"
 
 #include <algorithm>
 
+namespace {
+// Paths are native (UTF-8 here); model texts and messages are Windows-1252.
+std::string ModelPath(const std::filesystem::path& path) {
+    return text::Utf8ToCp1252(path.string());
+}
+} // namespace
+
 COrvaneDoc::COrvaneDoc() {
-    NewMission();
+    Reset();
 }
 
 COrvaneDoc::~COrvaneDoc() = default;
 
-void COrvaneDoc::SetGroundCatalog(const GroundObjectLookup* catalog) {
-    catalog_ = catalog ? catalog : &emptyCatalog_;
-}
-
-void COrvaneDoc::NewMission() {
-    Data = CMissionData();
-    Data.MissionNumber = "1234";
-    Data.EnemyAirActivity = "1";
-    Data.EnemyAirDefenseActivity = "2";
-    Data.FriendlyAirActivity = "1";
-    Data.FriendlyAirDefenseActivity = "2";
-    Data.AdjustBaseWaypoint = "FALSE";
-    Data.AdjustStartPosition = "FALSE";
-    PlayerFlight = nullptr;
-    Header = CMissionHeader();
-    Header.StartDate = "05/15/1968";
-    Header.StartTime = "10:30:00";
-    Weather = CWeather();
-    DeleteAllMissions();
-    Title = text::LoadString(StringId::UntitledMission);
-}
-
-void COrvaneDoc::DeleteAllMissions() {
-    PlayerFlight = nullptr;
-    Missions.clear();
-}
-
-void COrvaneDoc::SetPlayerFlight(CAircraftMission* flight) {
-    PlayerFlight = flight;
-    modified_ = true;
-    if (!flight) {
-        Header.AircraftType.clear();
-        Header.MissionType.clear();
-        return;
-    }
-    Header.AircraftType = flight->UnitType;
-    Header.MissionType = flight->MissionType;
-    Data.PlayerPositionID = "1";
-}
-
-bool COrvaneDoc::SetText(std::string& field, std::string value) {
-    if (field == value)
-        return false;
-    field = std::move(value);
-    modified_ = true;
-    return true;
-}
-
-bool COrvaneDoc::SetHeaderText(std::string CMissionHeader::*field, std::string value) {
-    return SetText(Header.*field, std::move(value));
-}
-
-bool COrvaneDoc::SetDataText(std::string CMissionData::*field, std::string value) {
-    return SetText(Data.*field, std::move(value));
-}
-
-bool COrvaneDoc::SetWeatherText(std::string CWeather::*field, std::string value) {
-    return SetText(Weather.*field, std::move(value));
-}
-
-CMission& COrvaneDoc::AppendMission(std::unique_ptr<CMission> mission) {
-    Missions.push_back(std::move(mission));
-    return *Missions.back();
-}
-
-void COrvaneDoc::RemoveMission(const CMission* mission) {
-    const auto it = std::find_if(Missions.begin(), Missions.end(),
-                                 [mission](const auto& m) { return m.get() == mission; });
-    if (it == Missions.end())
-        return;
-    for (CAircraftMission* flight : AirMissions()) {
-        if (flight->ObjectiveMission == mission)
-            flight->ObjectiveMission = nullptr;
-    }
-    if (PlayerFlight == mission)
-        SetPlayerFlight(nullptr);
-    Missions.erase(it);
-}
-
-ParseOutcome COrvaneDoc::ReadMissionText(std::string_view text) {
-    DeleteAllMissions();
-    return ParseMissionText(*this, text);
-}
-
-bool COrvaneDoc::OpenMissionText(std::string_view text, CAXW1Config& config, Prompter& prompter) {
-    SetGroundCatalog(&config.GetGroundObjects());
-    ReportIncompleteRead(ReadMissionText(text), prompter);
-    if (!text::ListContainsNoCase(config.GetTheaterList(), "\r\n", Header.MissionMap)) {
-        prompter.Message(StringId::TheaterNotInstalled, {Header.MissionMap});
-        NewMission();
-        return false;
-    }
-    Theater.SetName(Header.MissionMap);
-    Theater.Load(config.GetInstallPath(), config, prompter);
-    ResolvePlayerFlight();
-    ResolveObjectives(prompter);
-    return true;
-}
-
-bool COrvaneDoc::ChangeTheater(const std::string& name, CAXW1Config& config, Prompter& prompter) {
-    modified_ = true;
-    Header.MissionMap = name;
-    Theater.SetName(name);
-    if (Theater.Load(config.GetInstallPath(), config, prompter))
-        return true;
-    Header.MissionMap.clear();
-    Theater.SetName(std::string());
-    return false;
-}
-
-void COrvaneDoc::ResolvePlayerFlight() {
-    const int wanted = text::AtoI(Data.PlayerMissionID);
-    const auto air = AirMissions();
-    PlayerFlight =
-        wanted >= 1 && wanted <= static_cast<int>(air.size()) ? air[wanted - 1] : nullptr;
-}
-
-void COrvaneDoc::ResolveObjectives(Prompter& prompter) {
-    const auto air = AirMissions();
-    const auto ground = GroundMissions();
-    for (CAircraftMission* flight : air) {
-        flight->ObjectiveMission = nullptr;
-        const bool airTarget = IsAirObjectiveType(flight->MissionType);
-        if (!airTarget && !IsGroundObjectiveType(flight->MissionType))
-            continue;
-        const int index = flight->ObjectiveID;
-        const int count = static_cast<int>(airTarget ? air.size() : ground.size());
-        if (index == 0) {
-            prompter.Message(StringId::ObjectiveNotSpecified,
-                             {flight->MissionType, MissionDisplayName(*flight)});
-        } else if (index < 0 || index > count) {
-            prompter.Message(StringId::ObjectiveMissing,
-                             {flight->MissionType, MissionDisplayName(*flight)});
-        } else if (airTarget) {
-            flight->ObjectiveMission = air[index - 1];
-        } else {
-            flight->ObjectiveMission = ground[index - 1];
-        }
-    }
+void COrvaneDoc::Reset() {
+    model_.NewMission();
+    title_ = text::LoadString(StringId::UntitledMission);
+    pathName_.clear();
 }
 
 void COrvaneDoc::AddObserver(DocumentObserver* observer) {
@@ -170,32 +39,45 @@ void COrvaneDoc::RemoveObserver(DocumentObserver* observer) {
     observers_.erase(std::remove(observers_.begin(), observers_.end(), observer), observers_.end());
 }
 
-void COrvaneDoc::UpdateAllViews(const DocumentObserver* sender, int hint) {
+void COrvaneDoc::Notify(const DocumentChange& change) {
     // A copy: a view may register or unregister views while it updates. A view removed
     // during the walk (the frame replacing the right-hand view, say) is not called any more.
     const std::vector<DocumentObserver*> observers = observers_;
     for (DocumentObserver* o : observers) {
-        if (o == sender || std::find(observers_.begin(), observers_.end(), o) == observers_.end())
-            continue;
-        o->OnDocumentUpdate(sender, hint);
+        if (std::find(observers_.begin(), observers_.end(), o) != observers_.end())
+            o->OnDocumentChanged(change);
     }
 }
 
-namespace {
-// Paths are native (UTF-8 here); model texts and messages are Windows-1252.
-std::string ModelPath(const std::filesystem::path& path) {
-    return text::Utf8ToCp1252(path.string());
+void COrvaneDoc::SetModifiedFlag(bool modified) {
+    if (modified_ == modified)
+        return;
+    modified_ = modified;
+    const std::vector<DocumentObserver*> observers = observers_;
+    for (DocumentObserver* o : observers) {
+        if (std::find(observers_.begin(), observers_.end(), o) != observers_.end())
+            o->OnModifiedChanged(modified);
+    }
 }
-} // namespace
+
+void COrvaneDoc::Edited(const DocumentChange& change) {
+    SetModifiedFlag(true);
+    Notify(change);
+}
+
+void COrvaneDoc::DisplaySettingsChanged() {
+    Notify({ChangeKind::Display});
+}
+
+// ---- New, open, save ----
 
 void COrvaneDoc::NewDocument() {
-    NewMission();
-    PathName.clear();
-    modified_ = false;
-    UpdateAllViews(nullptr, UpdateHint::General);
+    Reset();
+    SetModifiedFlag(false);
+    Notify({ChangeKind::Everything});
 }
 
-bool COrvaneDoc::OpenFile(const std::filesystem::path& path, CAXW1Config& config,
+bool COrvaneDoc::OpenFile(const std::filesystem::path& path, MissionInstallation& installation,
                           Prompter& prompter) {
     const io::ReadResult file = io::ReadWholeFile(path);
     if (!file.ok) {
@@ -203,61 +85,115 @@ bool COrvaneDoc::OpenFile(const std::filesystem::path& path, CAXW1Config& config
                          {ModelPath(path), text::Utf8ToCp1252(file.error)});
         return false;
     }
-    const bool kept = OpenMissionText(file.bytes, config, prompter);
-    modified_ = false;
+    const bool kept = OpenMissionText(file.bytes, installation, prompter);
     if (kept) {
-        PathName = path;
-        Title = ModelPath(path.filename());
-    } else {
-        PathName.clear();
+        pathName_ = path;
+        title_ = ModelPath(path.filename());
     }
-    UpdateAllViews(nullptr, UpdateHint::General);
+    SetModifiedFlag(false);
+    Notify({ChangeKind::Everything});
     return kept;
 }
 
+bool COrvaneDoc::OpenMissionText(std::string_view text, MissionInstallation& installation,
+                                 Prompter& prompter) {
+    model_.SetGroundCatalog(&installation.GroundObjects());
+    ReportIncompleteRead(model_.ReadMissionText(text), prompter);
+    const std::string& map = model_.Header.MissionMap;
+    if (!text::ListContainsNoCase(installation.TheaterList(), "\r\n", map)) {
+        prompter.Message(StringId::TheaterNotInstalled, {map});
+        Reset();
+        return false;
+    }
+    theater_.SetName(map);
+    theater_.Load(installation.InstallPath(), installation.TargetTypes(), prompter);
+    model_.ResolvePlayerFlight();
+    model_.ResolveObjectives(prompter);
+    return true;
+}
+
+ParseOutcome COrvaneDoc::ReadMissionText(std::string_view text) {
+    const ParseOutcome outcome = model_.ReadMissionText(text);
+    Notify({ChangeKind::Everything});
+    return outcome;
+}
+
+void COrvaneDoc::ResolvePlayerFlight() {
+    model_.ResolvePlayerFlight();
+    Notify({ChangeKind::ClientFlight});
+}
+
+void COrvaneDoc::ResolveObjectives(Prompter& prompter) {
+    model_.ResolveObjectives(prompter);
+}
+
+void COrvaneDoc::SetGroundCatalog(const GroundObjectLookup* catalog) {
+    model_.SetGroundCatalog(catalog);
+}
+
 bool COrvaneDoc::SaveCommand(Prompter& prompter) const {
-    if (PlayerFlight)
+    if (model_.PlayerFlight)
         return true;
     prompter.Message(StringId::ClientFlightNeeded, {});
     return false;
 }
 
+std::string COrvaneDoc::MissionText(Prompter& prompter) {
+    return BuildMissionText(model_, prompter);
+}
+
 bool COrvaneDoc::SaveFile(const std::filesystem::path& path, Prompter& prompter) {
-    const std::string text = BuildMissionText(*this, prompter);
+    const std::string text = MissionText(prompter);
     const std::string error = io::WriteFileAtomic(path, text);
     if (!error.empty()) {
         prompter.Message(StringId::CannotSaveFile, {ModelPath(path), text::Utf8ToCp1252(error)});
         return false;
     }
-    PathName = path;
-    Title = ModelPath(path.filename());
-    modified_ = false;
+    pathName_ = path;
+    title_ = ModelPath(path.filename());
+    SetModifiedFlag(false);
     return true;
 }
 
-bool COrvaneDoc::DeleteMission(const CMission* mission, Prompter& prompter, int stringId,
-                               const std::string& label) {
-    if (!prompter.AskYesNo(stringId, {label}))
+// ---- Edits of the fixed records ----
+
+bool COrvaneDoc::ChangeTheater(const std::string& name, MissionInstallation& installation,
+                               Prompter& prompter) {
+    model_.Header.MissionMap = name;
+    theater_.SetName(name);
+    const bool loaded =
+        theater_.Load(installation.InstallPath(), installation.TargetTypes(), prompter);
+    if (!loaded) {
+        model_.Header.MissionMap.clear();
+        theater_.SetName(std::string());
+    }
+    Edited({ChangeKind::Theater});
+    return loaded;
+}
+
+bool COrvaneDoc::SetText(std::string& field, std::string value, ChangeKind kind) {
+    if (field == value)
         return false;
-    RemoveMission(mission);
-    modified_ = true;
+    field = std::move(value);
+    Edited({kind});
     return true;
 }
 
-std::vector<CAircraftMission*> COrvaneDoc::AirMissions() const {
-    std::vector<CAircraftMission*> out;
-    for (const auto& m : Missions) {
-        if (auto* a = dynamic_cast<CAircraftMission*>(m.get()))
-            out.push_back(a);
-    }
-    return out;
+bool COrvaneDoc::SetHeaderText(std::string CMissionHeader::*field, std::string value) {
+    return SetText(model_.Header.*field, std::move(value), ChangeKind::Header);
 }
 
-std::vector<CGroundMission*> COrvaneDoc::GroundMissions() const {
-    std::vector<CGroundMission*> out;
-    for (const auto& m : Missions) {
-        if (auto* g = dynamic_cast<CGroundMission*>(m.get()))
-            out.push_back(g);
-    }
-    return out;
+bool COrvaneDoc::SetDataText(std::string CMissionData::*field, std::string value) {
+    return SetText(model_.Data.*field, std::move(value), ChangeKind::MissionData);
+}
+
+bool COrvaneDoc::SetWeatherText(std::string CWeather::*field, std::string value) {
+    return SetText(model_.Weather.*field, std::move(value), ChangeKind::Weather);
+}
+
+void COrvaneDoc::SetPlayerFlight(const CAircraftMission* flight) {
+    if (flight && !model_.Find(flight))
+        return;
+    model_.SetPlayerFlight(flight);
+    Edited({ChangeKind::ClientFlight, flight});
 }

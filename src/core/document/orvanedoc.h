@@ -1,14 +1,18 @@
 #pragma once
 // The mission document: the single owner of the mission model (three fixed records, the
-// ordered missions, the client flight). Views and dialogs read it and change it through its
-// operations. Created once and reset in place by "new" and "open".
-#include "theater/theater.h"
+// ordered missions, the client flight) and of the theater it names. Views and dialogs read it
+// as const and change it only through its operations. Each edit below is one user action:
+// it changes the model, marks the document modified and tells every observer what changed
+// (a DocumentChange); the modified flag's changes are announced on their own. Created once
+// and reset in place by "new" and "open".
+//
+// Missions and waypoints are named by the const references the document hands out; an
+// operation given a mission that is not (or no longer) in the document does nothing and
+// returns false or null.
 #include "document/documentobserver.h"
-#include "catalog/groundobjectlookup.h"
-#include "mission/missiondata.h"
-#include "mission/missionheader.h"
-#include "mission/missiontext.h"
-#include "mission/weather.h"
+#include "graphic/graphicobject.h"
+#include "mission/missionmodel.h"
+#include "theater/theater.h"
 
 #include <filesystem>
 #include <memory>
@@ -16,10 +20,11 @@
 #include <string_view>
 #include <vector>
 
-class CAXW1Config;
 class CAircraftMission;
 class CGroundMission;
 class CMission;
+class CWaypoint;
+class MissionInstallation;
 class Prompter;
 
 class COrvaneDoc {
@@ -29,96 +34,112 @@ public:
     COrvaneDoc(const COrvaneDoc&) = delete;
     COrvaneDoc& operator=(const COrvaneDoc&) = delete;
 
-    CMissionHeader Header;
-    CWeather Weather;
-    CMissionData Data;
-    // None, or an air mission of `Missions`.
-    CAircraftMission* PlayerFlight = nullptr;
-    // Air and ground missions in file (and creation) order.
-    std::vector<std::unique_ptr<CMission>> Missions;
-    // The theater named by Header.MissionMap, as last loaded.
-    CTheater Theater;
+    // ---- Reading ----
+    const MissionModel& Model() const { return model_; }
+    const CMissionHeader& Header() const { return model_.Header; }
+    const CWeather& Weather() const { return model_.Weather; }
+    const CMissionData& Data() const { return model_.Data; }
+    const CAircraftMission* PlayerFlight() const { return model_.PlayerFlight; }
+    const std::vector<Owned<CMission>>& Missions() const { return model_.Missions; }
+    std::vector<const CAircraftMission*> AirMissions() const { return model_.AirMissions(); }
+    std::vector<const CGroundMission*> GroundMissions() const { return model_.GroundMissions(); }
+    // The theater named by the header's MissionMap, as last loaded.
+    const CTheater& Theater() const { return theater_; }
     // "Nouvelle Mission" or the file name; PathName is empty for a mission never saved.
-    std::string Title;
-    std::filesystem::path PathName;
-
-    // Whether the mission changed since it was created, opened or saved. Every edit made
-    // through the views and dialogs sets it.
+    const std::string& Title() const { return title_; }
+    const std::filesystem::path& PathName() const { return pathName_; }
+    // Whether the mission changed since it was created, opened or saved.
     bool IsModified() const { return modified_; }
-    void SetModified(bool modified) { modified_ = modified; }
 
     void AddObserver(DocumentObserver* observer);
     void RemoveObserver(DocumentObserver* observer);
-    // Tells every observer but `sender` (the view that made the change and has already
-    // followed it).
-    void UpdateAllViews(const DocumentObserver* sender, int hint);
 
-    // "New": the defaults of a new mission, untitled, not modified; views rebuilt.
+    // ---- New, open, save: they leave the document unmodified ----
+    // "New": the defaults of a new mission, untitled; views rebuilt.
     void NewDocument();
     // "Open": reads the file and opens it (OpenMissionText). A file that cannot be read is
     // reported (5900) and changes nothing; a mission whose theater is not installed leaves a
     // new, untitled mission. Returns whether the file's mission is now the document.
-    bool OpenFile(const std::filesystem::path& path, CAXW1Config& config, Prompter& prompter);
+    bool OpenFile(const std::filesystem::path& path, MissionInstallation& installation,
+                  Prompter& prompter);
+    // Opening a text: reads it with the installation's ground objects as catalog, then checks
+    // its theater against the installation. An installed theater (names compared without
+    // regard to case) is loaded, and the client flight and the objectives are resolved.
+    // Otherwise string 5043 is shown and the document becomes a new mission. Returns whether
+    // the opened mission was kept. `installation` must outlive the document.
+    bool OpenMissionText(std::string_view text, MissionInstallation& installation,
+                         Prompter& prompter);
+    // Reading without an installation (tools, tests, `rewrite`): the missions are deleted and
+    // `text` read (see ParseMissionText); the client flight and the objectives are left to
+    // ResolvePlayerFlight and ResolveObjectives. Views are rebuilt.
+    ParseOutcome ReadMissionText(std::string_view text);
+    void ResolvePlayerFlight();
+    void ResolveObjectives(Prompter& prompter);
+    // The catalog ground missions ask about ship and carrier types while being read. Must
+    // outlive the document; nullptr restores the catalog that knows no type.
+    void SetGroundCatalog(const GroundObjectLookup* catalog);
+
     // The Save command's check: without a client flight, string 5046 and false.
     bool SaveCommand(Prompter& prompter) const;
     // Writes the mission text to `path` atomically. A failure is reported (5901) and leaves
     // any previous file untouched; success makes `path` the document's file.
     bool SaveFile(const std::filesystem::path& path, Prompter& prompter);
-    // Asks `stringId` about `mission` (Yes/No); on Yes deletes it. Returns whether deleted.
-    bool DeleteMission(const CMission* mission, Prompter& prompter, int stringId,
-                       const std::string& label);
+    // The text a save would write (objectives that lead nowhere reported and dropped).
+    std::string MissionText(Prompter& prompter);
 
-    // The catalog ground missions ask about ship and carrier types while being read. Must
-    // outlive the document; nullptr restores the catalog that knows no type.
-    void SetGroundCatalog(const GroundObjectLookup* catalog);
-    const GroundObjectLookup& GroundCatalog() const { return *catalog_; }
-
-    // Defaults of a new mission; deletes every mission. The theater is not touched.
-    void NewMission();
-    void DeleteAllMissions();
-    // Makes `flight` (or none) the client flight and copies its type and role to the header.
-    // Marks the document modified.
-    void SetPlayerFlight(CAircraftMission* flight);
-    // Edits of one text field of the fixed records, e.g. SetHeaderText(&CMissionHeader::
-    // StartDate, "6/1/1968"). A different text marks the document modified; returns whether
-    // the text changed.
+    // ---- Edits ----
+    // Sets the header's theater and loads it; when loading fails the theater name is emptied.
+    bool ChangeTheater(const std::string& name, MissionInstallation& installation,
+                       Prompter& prompter);
+    // One text field of the fixed records, e.g. SetHeaderText(&CMissionHeader::StartDate,
+    // "6/1/1968"). Returns whether the text changed; an equal text is no edit.
     bool SetHeaderText(std::string CMissionHeader::*field, std::string value);
     bool SetDataText(std::string CMissionData::*field, std::string value);
     bool SetWeatherText(std::string CWeather::*field, std::string value);
+    // Makes `flight` (or none) the client flight and copies its type and role to the header.
+    void SetPlayerFlight(const CAircraftMission* flight);
 
-    CMission& AppendMission(std::unique_ptr<CMission> mission);
+    // Adds a mission at `index` of the missions (at the end when out of range).
+    const CMission& AddMission(std::unique_ptr<CMission> mission, int index = -1);
     // Deletes one mission. Objectives that pointed at it are dropped (the next save reports
     // them); if it was the client flight there is none any more.
-    void RemoveMission(const CMission* mission);
+    bool RemoveMission(const CMission* mission);
+    // Asks `stringId` about `mission` (Yes/No, No the default); on Yes removes it.
+    bool DeleteMission(const CMission* mission, Prompter& prompter, int stringId,
+                       const std::string& label);
+    // Puts `edited` (a copy made with Clone and changed by a dialog) in the place of
+    // `mission`; the client flight and the objectives that named it name the copy. Returns
+    // the copy, or null when `mission` is unknown.
+    const CMission* ReplaceMission(const CMission* mission, std::unique_ptr<CMission> edited);
+    bool SetMissionVisible(const CMission* mission, bool visible);
+    bool MoveMission(const CMission* mission, const Point3& position);
 
-    // The reading part of "open": deletes the missions, forgets the client flight and reads
-    // `text`. The fixed records keep whatever the text does not set. A text whose repeated
-    // sections would cost too much to read is read up to that point (see ParseMissionText);
-    // OpenMissionText reports it (string 5903).
-    ParseOutcome ReadMissionText(std::string_view text);
-    // Opening a file: reads `text` with the ground objects of `config` as catalog (`config`
-    // must outlive the document), then checks its theater against the installation of
-    // `config`. An installed theater (names compared without regard to case) is loaded, and the
-    // client flight and the objectives are resolved. Otherwise string 5043 is shown and the
-    // document becomes a new mission. Returns whether the opened mission was kept.
-    bool OpenMissionText(std::string_view text, CAXW1Config& config, Prompter& prompter);
-    // Sets the header's theater and loads it; when loading fails the theater name is emptied.
-    // Either way the document is modified.
-    bool ChangeTheater(const std::string& name, CAXW1Config& config, Prompter& prompter);
+    // Waypoints, by their 0-based place in the mission; the numbers follow the places.
+    const CWaypoint* AddWaypoint(const CMission* mission, const Point3& position);
+    const CWaypoint* InsertWaypoint(const CMission* mission, int index,
+                                    std::unique_ptr<CWaypoint> waypoint);
+    bool RemoveWaypoint(const CMission* mission, int index);
+    bool MoveWaypoint(const CMission* mission, int index, const Point3& position);
+    // Copies an edited waypoint's fields over the one at `index` (its number is kept).
+    bool ReplaceWaypoint(const CMission* mission, int index, const CWaypoint& edited);
 
-    // After a successful theater check: the client flight from PlayerMissionID, then every
-    // air mission's objective from its ObjectiveID (strings 5044 and 5045 when unusable).
-    void ResolvePlayerFlight();
-    void ResolveObjectives(Prompter& prompter);
-
-    std::vector<CAircraftMission*> AirMissions() const;
-    std::vector<CGroundMission*> GroundMissions() const;
+    // Not an edit: display settings (units of measure, installation) changed, the views show
+    // their values again.
+    void DisplaySettingsChanged();
 
 private:
-    bool SetText(std::string& field, std::string value);
+    void Reset(); // the defaults of a new mission, untitled
+    void SetModifiedFlag(bool modified);
+    // Marks the document modified and tells the observers.
+    void Edited(const DocumentChange& change);
+    void Notify(const DocumentChange& change);
+    bool SetText(std::string& field, std::string value, ChangeKind kind);
+    CWaypoint* WaypointAt(CMission* mission, int index);
 
-    EmptyGroundObjectLookup emptyCatalog_;
+    MissionModel model_;
+    CTheater theater_;
+    std::string title_;
+    std::filesystem::path pathName_;
     std::vector<DocumentObserver*> observers_;
     bool modified_ = false;
-    const GroundObjectLookup* catalog_ = &emptyCatalog_;
 };

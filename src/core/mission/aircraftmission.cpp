@@ -53,6 +53,10 @@ bool CAircraftMission::TargetsArea() const {
     return IsTargetAreaType(MissionType);
 }
 
+std::unique_ptr<CMission> CAircraftMission::Clone() const {
+    return std::make_unique<CAircraftMission>(*this);
+}
+
 std::string CAircraftMission::SectionText(int number) const {
     std::string out = "\r\n[AircraftMission" + text::FormatPadded(number, 3) + "]\r\n";
     AppendKeyLine(out, "AircraftType=", UnitType);

@@ -21,11 +21,12 @@ public:
     std::string FuelPercent = "100";
     std::string SquadronMarking;
     std::string TargetArea;
-    CMission* ObjectiveMission = nullptr;
+    const CMission* ObjectiveMission = nullptr;
     // The 1-based objective index: as read from the file until the document resolves it,
     // and as set by the writer just before SectionText.
     int ObjectiveID = 0;
 
+    std::unique_ptr<CMission> Clone() const override;
     std::string SectionText(int number) const override;
     void Read(const BodyView& body);
     void UpdateIcon();

@@ -28,6 +28,10 @@ CGroundMission::CGroundMission() {
     UpdateIcon();
 }
 
+std::unique_ptr<CMission> CGroundMission::Clone() const {
+    return std::make_unique<CGroundMission>(*this);
+}
+
 std::string CGroundMission::SectionText(int number) const {
     std::string out = "\r\n[GroundMission" + text::FormatPadded(number, 3) + "]\r\n";
     AppendKeyLine(out, "GroundObjectType=", UnitType);

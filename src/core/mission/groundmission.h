@@ -13,6 +13,7 @@ public:
     int NavalObject = 0;
     int Carrier = 0;
 
+    std::unique_ptr<CMission> Clone() const override;
     std::string SectionText(int number) const override;
     // `catalog` answers for types whose flags the file does not give.
     void Read(const BodyView& body, const GroundObjectLookup& catalog);

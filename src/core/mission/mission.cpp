@@ -17,6 +17,27 @@ std::string WaypointTag(int number) {
 }
 } // namespace
 
+CMission::CMission(const CMission& other)
+    : CGraphicObject(other), UnitType(other.UnitType), Name(other.Name),
+      FormationType(other.FormationType), Size(other.Size), RandomChance(other.RandomChance),
+      Heading(other.Heading), Speed(other.Speed), Alignment(other.Alignment), Nation(other.Nation),
+      StartTime(other.StartTime), AircraftNumber(other.AircraftNumber), Texture(other.Texture),
+      Visible(other.Visible), Position(other.Position) {
+    Waypoints.reserve(other.Waypoints.size());
+    for (const auto& w : other.Waypoints)
+        Waypoints.emplace_back(std::make_unique<CWaypoint>(*w));
+}
+
+std::unique_ptr<CMission> CMission::Clone() const {
+    return std::make_unique<CMission>(*this);
+}
+
+void CMission::RenumberWaypoints() {
+    int number = 0;
+    for (auto& w : Waypoints)
+        w->Number = ++number;
+}
+
 std::string CMission::SectionText(int) const {
     return {};
 }

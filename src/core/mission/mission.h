@@ -2,8 +2,9 @@
 // What air and ground missions share: identity, side, formation, start position and the
 // ordered waypoints, which the mission owns. Owned by the document.
 #include "graphic/graphicobject.h"
-#include "text/keyvalue.h"
+#include "mission/owned.h"
 #include "mission/waypoint.h"
+#include "text/keyvalue.h"
 
 #include <memory>
 #include <string>
@@ -11,7 +12,12 @@
 
 class CMission : public CGraphicObject {
 public:
-    std::vector<std::unique_ptr<CWaypoint>> Waypoints;
+    CMission() = default;
+    // Copies the waypoints too.
+    CMission(const CMission& other);
+    CMission& operator=(const CMission&) = delete;
+
+    std::vector<Owned<CWaypoint>> Waypoints;
     std::string UnitType;
     std::string Name;
     std::string FormationType = "Single";
@@ -28,11 +34,16 @@ public:
     // A mission created without a position stands at the theater origin.
     Point3 Position;
 
+    // A deep copy of the same kind of mission: the editing dialogs work on one.
+    virtual std::unique_ptr<CMission> Clone() const;
+
     // The whole section text under the given section number; empty for the base class.
     virtual std::string SectionText(int number) const;
 
     // Appends a waypoint numbered after the last one and returns it.
     CWaypoint& AddWaypoint();
+    // Numbers the waypoints 1, 2, ... in their order, after an insertion or a removal.
+    void RenumberWaypoints();
 
 protected:
     // Name .. StartTime lines, in the order of the file.

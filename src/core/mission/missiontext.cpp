@@ -1,6 +1,6 @@
 #include "mission/missiontext.h"
 
-#include "document/orvanedoc.h"
+#include "mission/missionmodel.h"
 #include "ids/stringids.h"
 #include "mission/aircraftmission.h"
 #include "mission/groundmission.h"
@@ -24,7 +24,7 @@ std::string CommentLine() {
 // 1-based place of each mission among the missions of its own kind.
 using IndexMap = std::unordered_map<const CMission*, int>;
 
-void IndexMissions(const COrvaneDoc& doc, IndexMap& air, IndexMap& ground) {
+void IndexMissions(const MissionModel& doc, IndexMap& air, IndexMap& ground) {
     for (const auto& m : doc.Missions) {
         if (dynamic_cast<const CAircraftMission*>(m.get()))
             air.emplace(m.get(), static_cast<int>(air.size()) + 1);
@@ -58,7 +58,7 @@ bool IsReadSection(std::string_view name) {
            name == "MissionHeader" || name == "MissionData" || name == "Weather";
 }
 
-void ReadBody(COrvaneDoc& doc, std::string_view name, std::string_view raw) {
+void ReadBody(MissionModel& doc, std::string_view name, std::string_view raw) {
     const SectionBody body(raw);
     if (name.substr(0, 15) == "AircraftMission") {
         auto mission = std::make_unique<CAircraftMission>();
@@ -100,7 +100,7 @@ std::vector<std::string_view> SectionNames(std::string_view text) {
 
 } // namespace
 
-std::string BuildMissionText(COrvaneDoc& doc, Prompter& prompter) {
+std::string BuildMissionText(MissionModel& doc, Prompter& prompter) {
     std::string out = CommentLine();
     out += doc.Header.Text();
     IndexMap air, ground;
@@ -111,7 +111,7 @@ std::string BuildMissionText(COrvaneDoc& doc, Prompter& prompter) {
     out += doc.Weather.Text();
     int airCount = 0;
     int groundCount = 0;
-    for (const auto& m : doc.Missions) {
+    for (auto& m : doc.Missions) {
         if (auto* flight = dynamic_cast<CAircraftMission*>(m.get())) {
             if (!flight->TargetsArea())
                 flight->ObjectiveID = ObjectiveIndex(*flight, air, ground, prompter);
@@ -123,7 +123,7 @@ std::string BuildMissionText(COrvaneDoc& doc, Prompter& prompter) {
     return out;
 }
 
-ParseOutcome ParseMissionText(COrvaneDoc& doc, std::string_view text) {
+ParseOutcome ParseMissionText(MissionModel& doc, std::string_view text) {
     const std::vector<std::string_view> names = SectionNames(text);
     // Only the sections that are read need their header looked up.
     std::vector<std::string_view> read;
@@ -154,7 +154,7 @@ void ReportIncompleteRead(const ParseOutcome& outcome, Prompter& prompter) {
         prompter.Message(StringId::RepeatedSections, {outcome.stoppedAt});
 }
 
-void ReadSection(COrvaneDoc& doc, std::string_view name, std::string_view text) {
+void ReadSection(MissionModel& doc, std::string_view name, std::string_view text) {
     const size_t at = text.find(text::HeaderToken(name));
     if (at != npos && IsReadSection(name))
         ReadBody(doc, name, SectionBodyAt(text, at));

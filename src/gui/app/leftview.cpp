@@ -1,21 +1,24 @@
 #include "app/leftview.h"
 
-#include "theater/targetarea.h"
-#include "theater/theater.h"
+#include "document/orvanedoc.h"
 #include "ids/commandids.h"
 #include "ids/stringids.h"
 #include "mission/aircraftmission.h"
 #include "mission/groundmission.h"
-#include "document/orvanedoc.h"
+#include "mission/waypoint.h"
 #include "platform/documenttitle.h"
 #include "platform/qtext.h"
 #include "platform/uistrings.h"
 #include "text/bytes.h"
+#include "theater/targetarea.h"
+#include "theater/theater.h"
 
 #include <QContextMenuEvent>
+
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
+#include <algorithm>
 
 namespace {
 constexpr int kKindRole = Qt::UserRole;
@@ -46,16 +49,48 @@ CLeftView::~CLeftView() {
     doc_.RemoveObserver(this);
 }
 
-void CLeftView::OnDocumentUpdate(const DocumentObserver*, int) {
-    Rebuild();
+void CLeftView::OnDocumentChanged(const DocumentChange& change) {
+    switch (change.kind) {
+    case ChangeKind::Everything:
+    case ChangeKind::Theater:
+        Rebuild();
+        break;
+    case ChangeKind::MissionList:
+        FollowMissionList(change.mission, change.replaced);
+        break;
+    case ChangeKind::Mission:
+        if (QTreeWidgetItem* item = items_.value(change.mission))
+            item->setText(0, FromModel(MissionDisplayName(*change.mission)));
+        break;
+    case ChangeKind::Waypoints:
+        if (QTreeWidgetItem* item = items_.value(change.mission)) {
+            for (QTreeWidgetItem* child : item->takeChildren()) {
+                Forget(child);
+                delete child;
+            }
+            AddWaypointItems(item, *change.mission);
+        }
+        break;
+    case ChangeKind::Waypoint: {
+        const auto& waypoints = change.mission->Waypoints;
+        if (change.waypoint >= 0 && change.waypoint < static_cast<int>(waypoints.size())) {
+            const CWaypoint& w = *waypoints[change.waypoint];
+            if (QTreeWidgetItem* item = items_.value(&w))
+                item->setText(0, WaypointLabel(w));
+        }
+        break;
+    }
+    default:
+        break;
+    }
 }
 
 CLeftView::ItemKind CLeftView::KindOf(const QTreeWidgetItem* item) {
     return static_cast<ItemKind>(item->data(0, kKindRole).toInt());
 }
 
-void* CLeftView::RawObjectOf(const QTreeWidgetItem* item) {
-    return reinterpret_cast<void*>(item->data(0, kObjectRole).value<quintptr>());
+const void* CLeftView::RawObjectOf(const QTreeWidgetItem* item) {
+    return reinterpret_cast<const void*>(item->data(0, kObjectRole).value<quintptr>());
 }
 
 QTreeWidgetItem* CLeftView::NewItem(QTreeWidgetItem* parent, const QString& text, ItemKind kind,
@@ -85,8 +120,8 @@ void CLeftView::Rebuild() {
     sides(airGroup_, airSides_);
     groundGroup_ = NewItem(root, UiString(StringId::GroundMissionsGroup), ItemKind::Group, nullptr);
     sides(groundGroup_, groundSides_);
-    for (const auto& m : doc_.Missions)
-        AddMission(*m, dynamic_cast<CAircraftMission*>(m.get()) != nullptr);
+    for (const auto& m : doc_.Missions())
+        AddMission(*m, dynamic_cast<const CAircraftMission*>(m.get()) != nullptr);
     for (QTreeWidgetItem* item : {root, airGroup_, groundGroup_, airSides_[0], airSides_[1],
                                   groundSides_[0], groundSides_[1]})
         item->setExpanded(true);
@@ -94,7 +129,7 @@ void CLeftView::Rebuild() {
 }
 
 void CLeftView::AddTargets() {
-    for (const auto& area : doc_.Theater.GetTargetAreas()) {
+    for (const auto& area : doc_.Theater().GetTargetAreas()) {
         QTreeWidgetItem* side = targetSides_[area->alignment == "FRIENDLY" ? 0 : 1];
         auto* item = NewItem(side, FromModel(area->name), ItemKind::Area, area.get());
         for (const auto& target : area->targets) {
@@ -105,12 +140,16 @@ void CLeftView::AddTargets() {
 }
 
 // After a full rebuild the side is "Alliées" only for "FRIENDLY" exactly.
-void CLeftView::AddMission(CMission& mission, bool air) {
+void CLeftView::AddMission(const CMission& mission, bool air) {
     const bool friendly = mission.Alignment == "FRIENDLY";
     QTreeWidgetItem* side = (air ? airSides_ : groundSides_)[friendly ? 0 : 1];
     auto* item = NewItem(side, FromModel(MissionDisplayName(mission)), ItemKind::Mission, &mission);
+    AddWaypointItems(item, mission);
+}
+
+void CLeftView::AddWaypointItems(QTreeWidgetItem* missionItem, const CMission& mission) {
     for (const auto& wp : mission.Waypoints)
-        NewItem(item, WaypointLabel(*wp), ItemKind::Waypoint, wp.get());
+        NewItem(missionItem, WaypointLabel(*wp), ItemKind::Waypoint, wp.get());
 }
 
 // Missions added one by one by the map and the dialogs take their side without regard to case.
@@ -119,45 +158,31 @@ QTreeWidgetItem* CLeftView::SideItem(bool air, const CMission& mission) const {
     return (air ? airSides_ : groundSides_)[friendly ? 0 : 1];
 }
 
-void CLeftView::AddAirMission(CMission& mission) {
-    auto* item = NewItem(SideItem(true, mission), FromModel(MissionDisplayName(mission)),
-                         ItemKind::Mission, &mission);
-    scrollToItem(item);
-}
-
-void CLeftView::AddGroundMission(CMission& mission) {
-    auto* item = NewItem(SideItem(false, mission), FromModel(MissionDisplayName(mission)),
-                         ItemKind::Mission, &mission);
-    scrollToItem(item);
-}
-
-void CLeftView::AddWaypoint(const CMission& mission, CWaypoint& waypoint) {
-    QTreeWidgetItem* parent = items_.value(&mission);
-    if (!parent)
-        return;
-    scrollToItem(NewItem(parent, WaypointLabel(waypoint), ItemKind::Waypoint, &waypoint));
-}
-
-void CLeftView::RelabelWaypoint(const CWaypoint& waypoint) {
-    if (QTreeWidgetItem* item = items_.value(&waypoint)) {
-        item->setText(0, WaypointLabel(waypoint));
-        scrollToItem(item);
-    }
-}
-
-void CLeftView::RefreshMission(CMission& mission, bool rebuild) {
-    if (!rebuild) {
-        if (QTreeWidgetItem* item = items_.value(&mission)) {
-            item->setText(0, FromModel(MissionDisplayName(mission)));
-            scrollToItem(item);
-        }
+// A removed mission is only an address here: its items go, nothing of it is read. A mission
+// added or replaced gets its entry again, in its side's place (a replaced one keeps its row
+// when it stays on its side).
+void CLeftView::FollowMissionList(const CMission* mission, const CMission* replaced) {
+    const auto& missions = doc_.Missions();
+    const bool present = std::any_of(missions.begin(), missions.end(),
+                                     [mission](const auto& m) { return m.get() == mission; });
+    QTreeWidgetItem* old = replaced ? items_.value(replaced) : nullptr;
+    if (!present) {
+        RemoveItemOf(mission);
         return;
     }
-    RemoveMissionItem(mission);
-    const bool air = dynamic_cast<CAircraftMission*>(&mission) != nullptr;
-    air ? AddAirMission(mission) : AddGroundMission(mission);
-    for (const auto& wp : mission.Waypoints)
-        AddWaypoint(mission, *wp);
+    const bool air = dynamic_cast<const CAircraftMission*>(mission) != nullptr;
+    QTreeWidgetItem* side = SideItem(air, *mission);
+    const int row = old && old->parent() == side ? side->indexOfChild(old) : side->childCount();
+    if (replaced)
+        RemoveItemOf(replaced);
+    auto* item = new QTreeWidgetItem;
+    side->insertChild(row, item);
+    item->setText(0, FromModel(MissionDisplayName(*mission)));
+    item->setData(0, kKindRole, static_cast<int>(ItemKind::Mission));
+    item->setData(0, kObjectRole, QVariant::fromValue(reinterpret_cast<quintptr>(mission)));
+    items_.insert(mission, item);
+    AddWaypointItems(item, *mission);
+    scrollToItem(item);
 }
 
 void CLeftView::Forget(QTreeWidgetItem* item) {
@@ -167,15 +192,8 @@ void CLeftView::Forget(QTreeWidgetItem* item) {
         items_.remove(object);
 }
 
-void CLeftView::RemoveMissionItem(const CMission& mission) {
-    if (QTreeWidgetItem* item = items_.value(&mission)) {
-        Forget(item);
-        delete item;
-    }
-}
-
-void CLeftView::RemoveWaypointItem(const CWaypoint& waypoint) {
-    if (QTreeWidgetItem* item = items_.value(&waypoint)) {
+void CLeftView::RemoveItemOf(const void* object) {
+    if (QTreeWidgetItem* item = items_.value(object)) {
         Forget(item);
         delete item;
     }
@@ -187,21 +205,15 @@ void CLeftView::EditCurrent() {
     if (!item)
         return;
     const ItemKind kind = KindOf(item);
-    bool accepted = false;
     if (kind == ItemKind::Mission && editMission) {
-        auto* mission = ObjectOf<CMission>(item);
-        accepted = editMission(*mission);
-        if (accepted)
-            item->setText(0, FromModel(MissionDisplayName(*mission)));
+        const CMission* mission = ObjectOf<CMission>(item);
+        if (std::unique_ptr<CMission> edited = editMission(*mission))
+            doc_.ReplaceMission(mission, std::move(edited));
     } else if (kind == ItemKind::Waypoint && editWaypoint) {
-        auto* waypoint = ObjectOf<CWaypoint>(item);
-        accepted = editWaypoint(*ObjectOf<CMission>(item->parent()), *waypoint);
-        if (accepted)
-            item->setText(0, WaypointLabel(*waypoint));
-    }
-    if (accepted) {
-        doc_.SetModified(true);
-        doc_.UpdateAllViews(this, UpdateHint::Missions);
+        const CMission* mission = ObjectOf<CMission>(item->parent());
+        const CWaypoint* waypoint = ObjectOf<CWaypoint>(item);
+        if (std::unique_ptr<CWaypoint> edited = editWaypoint(*mission, *waypoint))
+            doc_.ReplaceWaypoint(mission, item->parent()->indexOfChild(item), *edited);
     }
 }
 
@@ -220,22 +232,17 @@ void CLeftView::DeleteCurrent() {
     if (!item || KindOf(item) != ItemKind::Mission)
         return;
     const CMission* mission = ObjectOf<CMission>(item);
-    if (!doc_.DeleteMission(mission, prompter_, StringId::ConfirmDeleteMissionTree,
-                            MissionDisplayName(*mission)))
-        return;
-    // This view is the sender and is not told again: it follows the change itself.
-    Forget(item);
-    delete item;
-    doc_.UpdateAllViews(this, UpdateHint::Missions);
+    // The document tells this view, which then drops the item.
+    doc_.DeleteMission(mission, prompter_, StringId::ConfirmDeleteMissionTree,
+                       MissionDisplayName(*mission));
 }
 
 void CLeftView::ToggleCurrentVisible() {
     QTreeWidgetItem* item = currentItem();
     if (!item || KindOf(item) != ItemKind::Mission)
         return;
-    auto* mission = ObjectOf<CMission>(item);
-    mission->Visible = mission->Visible == 1 ? 0 : 1;
-    doc_.UpdateAllViews(this, UpdateHint::Missions);
+    const CMission* mission = ObjectOf<CMission>(item);
+    doc_.SetMissionVisible(mission, mission->Visible != 1);
 }
 
 // The menu of a mission, or of a target area or target; none for the other items.

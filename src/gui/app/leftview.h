@@ -1,9 +1,10 @@
 #pragma once
 // The mission tree, left pane of the main frame: the theater's target areas and targets and
-// every air and ground mission with its waypoints, grouped by side. Rebuilt from the document
-// on every update; the map and the dialogs call the small operations to add, relabel or
-// remove single entries. Holds no model data: items point at the document's objects, and a
-// map from object to item replaces the item handles the model would otherwise carry.
+// every air and ground mission with its waypoints, grouped by side. Follows the document's
+// changes: a new or opened mission or a theater change rebuilds it, a mission or waypoint
+// change touches that mission's entries only. Holds no model data: items point at the
+// document's objects (read only), and a map from object to item replaces the item handles the
+// model would otherwise carry. Every change the user makes here goes through the document.
 #include "document/documentobserver.h"
 
 #include <QHash>
@@ -29,16 +30,8 @@ public:
     CLeftView(COrvaneDoc& doc, Prompter& prompter, QWidget* parent = nullptr);
     ~CLeftView() override;
 
-    void OnDocumentUpdate(const DocumentObserver* sender, int hint) override;
+    void OnDocumentChanged(const DocumentChange& change) override;
     void Rebuild();
-
-    void AddAirMission(CMission& mission);
-    void AddGroundMission(CMission& mission);
-    void AddWaypoint(const CMission& mission, CWaypoint& waypoint);
-    void RelabelWaypoint(const CWaypoint& waypoint);
-    void RefreshMission(CMission& mission, bool rebuild);
-    void RemoveMissionItem(const CMission& mission);
-    void RemoveWaypointItem(const CWaypoint& waypoint);
 
     // The actions of the pop-up menus, on the current item.
     void EditCurrent();
@@ -52,15 +45,17 @@ public:
     // destroyed before it.
     std::unique_ptr<QMenu> ContextMenuFor(const QTreeWidgetItem* item);
 
-    // Opens the editing dialog of a mission or waypoint item; returns whether it was
-    // accepted. Set by the frame as the dialogs exist.
-    std::function<bool(CMission& mission)> editMission;
-    std::function<bool(CMission& mission, CWaypoint& waypoint)> editWaypoint;
+    // Opens the editing dialog of a mission or waypoint item on a copy; returns the edited
+    // copy, or nothing when the dialog was cancelled. The tree hands the copy to the document.
+    // Set by the frame as the dialogs exist.
+    std::function<std::unique_ptr<CMission>(const CMission& mission)> editMission;
+    std::function<std::unique_ptr<CWaypoint>(const CMission& mission, const CWaypoint& waypoint)>
+        editWaypoint;
 
     QTreeWidgetItem* ItemFor(const void* object) const { return items_.value(object); }
     static ItemKind KindOf(const QTreeWidgetItem* item);
-    template <class T> static T* ObjectOf(const QTreeWidgetItem* item) {
-        return static_cast<T*>(RawObjectOf(item));
+    template <class T> static const T* ObjectOf(const QTreeWidgetItem* item) {
+        return static_cast<const T*>(RawObjectOf(item));
     }
 
 signals:
@@ -72,12 +67,16 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    static void* RawObjectOf(const QTreeWidgetItem* item);
+    static const void* RawObjectOf(const QTreeWidgetItem* item);
     QTreeWidgetItem* NewItem(QTreeWidgetItem* parent, const QString& text, ItemKind kind,
                              const void* object);
     void AddTargets();
-    void AddMission(CMission& mission, bool air);
+    void AddMission(const CMission& mission, bool air);
+    void AddWaypointItems(QTreeWidgetItem* missionItem, const CMission& mission);
     QTreeWidgetItem* SideItem(bool air, const CMission& mission) const;
+    // A mission added, removed or replaced by an edited copy (`replaced` its old address).
+    void FollowMissionList(const CMission* mission, const CMission* replaced);
+    void RemoveItemOf(const void* object);
     void Forget(QTreeWidgetItem* item);
 
     COrvaneDoc& doc_;

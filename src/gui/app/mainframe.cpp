@@ -1,22 +1,22 @@
 #include "app/mainframe.h"
 
-#include "widgets/bitmaps.h"
 #include "app/frameactions.h"
 #include "app/leftview.h"
-#include "views/placeholderview.h"
-#include "config/axw1config.h"
-#include "widgets/modelpath.h"
-#include "views/orvaneviewinfos.h"
-#include "views/orvaneviewweather.h"
 #include "app/saveoptions.h"
+#include "config/axw1config.h"
+#include "document/orvanedoc.h"
 #include "ids/bitmapids.h"
 #include "ids/commandids.h"
 #include "ids/stringids.h"
-#include "document/orvanedoc.h"
 #include "platform/documenttitle.h"
 #include "platform/messageboxprompter.h"
 #include "platform/qtext.h"
 #include "platform/uistrings.h"
+#include "views/orvaneviewinfos.h"
+#include "views/orvaneviewweather.h"
+#include "views/placeholderview.h"
+#include "widgets/bitmaps.h"
+#include "widgets/modelpath.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -87,13 +87,18 @@ QAction* CMainFrame::Action(int commandId) const {
     return (*actions_)[commandId];
 }
 
-void CMainFrame::OnDocumentUpdate(const DocumentObserver*, int hint) {
+void CMainFrame::OnDocumentChanged(const DocumentChange& change) {
     UpdateTitle();
     UpdateViewActions();
     // Without a theater the map cannot be shown any more.
-    if (hint == UpdateHint::General && currentView_ == CommandId::ViewMap &&
-        doc_.Header.MissionMap.empty())
+    const bool theater =
+        change.kind == ChangeKind::Everything || change.kind == ChangeKind::Theater;
+    if (theater && currentView_ == CommandId::ViewMap && doc_.Header().MissionMap.empty())
         SwitchToView(CommandId::ViewInfos);
+}
+
+void CMainFrame::OnModifiedChanged(bool) {
+    UpdateTitle();
 }
 
 void CMainFrame::BuildMenus() {
@@ -372,7 +377,7 @@ bool CMainFrame::SwitchToView(int viewCommand) {
 
 // The map needs a theater; the other views are always available.
 void CMainFrame::UpdateViewActions() {
-    Action(CommandId::ViewMap)->setEnabled(!doc_.Header.MissionMap.empty());
+    Action(CommandId::ViewMap)->setEnabled(!doc_.Header().MissionMap.empty());
     if (QAction* current = Action(currentView_))
         current->setChecked(true);
 }
@@ -389,15 +394,16 @@ void CMainFrame::SwitchLanguage(const QString& name) {
     RetranslateBars();
     BuildMenus();
     LoadPlugins();
+    // The view just built has filled itself (and reported what it found); the tree shows its
+    // groups in the new language.
     SwitchToView(CommandId::ViewInfos);
-    // The view just built has filled itself (and reported what it found); the others are
-    // told, in the new language.
-    doc_.UpdateAllViews(dynamic_cast<const DocumentObserver*>(rightView_), UpdateHint::General);
+    leftView_->Rebuild();
+    UpdateTitle();
 }
 
 void CMainFrame::InstallationChanged() {
     panes_[1]->setText(PathFromModel(GetConfig().GetInstallPath()));
-    doc_.UpdateAllViews(nullptr, UpdateHint::Missions);
+    doc_.DisplaySettingsChanged();
 }
 
 bool CMainFrame::event(QEvent* event) {

@@ -27,7 +27,8 @@ public:
     ~CMainFrame() override;
 
     // Follows the document: title, view commands, right-hand view.
-    void OnDocumentUpdate(const DocumentObserver* sender, int hint) override;
+    void OnDocumentChanged(const DocumentChange& change) override;
+    void OnModifiedChanged(bool modified) override;
 
     // Replaces the right-hand view by the view of command 59500 to 59503. Returns success.
     bool SwitchToView(int viewCommand);

@@ -6,9 +6,10 @@
 #include "config/axw1config.h"
 #include "dialogs/hidewaitprompter.h"
 #include "dialogs/orvanedlgwait.h"
+#include "document/configinstallation.h"
+#include "document/orvanedoc.h"
 #include "ids/commandids.h"
 #include "ids/stringids.h"
-#include "document/orvanedoc.h"
 #include "platform/documenttitle.h"
 #include "platform/messageboxprompter.h"
 #include "platform/qtext.h"
@@ -51,9 +52,9 @@ bool CMainFrame::FileNew() {
 bool CMainFrame::FileOpen() {
     if (!MaybeSave())
         return false;
-    const QString start = doc_.PathName.empty()
+    const QString start = doc_.PathName().empty()
                               ? QString()
-                              : QString::fromStdString(doc_.PathName.parent_path().string());
+                              : QString::fromStdString(doc_.PathName().parent_path().string());
     const QString path = QFileDialog::getOpenFileName(this, tr("Ouvrir"), start, MissionFilter());
     if (path.isEmpty())
         return false;
@@ -79,7 +80,8 @@ bool CMainFrame::OpenAsked(const QString& path) {
         wait.ShowNow();
         HideWaitPrompter prompter(wait, *prompter_);
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        kept = doc_.OpenFile(path.toStdString(), GetConfig(), prompter);
+        ConfigInstallation installation(GetConfig());
+        kept = doc_.OpenFile(path.toStdString(), installation, prompter);
         QApplication::restoreOverrideCursor();
     }
     if (currentView_ != CommandId::ViewInfos)
@@ -98,15 +100,15 @@ bool CMainFrame::OpenAsked(const QString& path) {
 bool CMainFrame::FileSave() {
     if (!doc_.SaveCommand(*prompter_))
         return false;
-    if (doc_.PathName.empty())
+    if (doc_.PathName().empty())
         return FileSaveAs();
-    return SaveTo(QString::fromStdString(doc_.PathName.string()));
+    return SaveTo(QString::fromStdString(doc_.PathName().string()));
 }
 
 // Save As is not subject to the client-flight check.
 bool CMainFrame::FileSaveAs() {
-    QString start = doc_.PathName.empty() ? DocumentTitle(doc_) + QStringLiteral(".msn")
-                                          : QString::fromStdString(doc_.PathName.string());
+    QString start = doc_.PathName().empty() ? DocumentTitle(doc_) + QStringLiteral(".msn")
+                                            : QString::fromStdString(doc_.PathName().string());
     QString path =
         QFileDialog::getSaveFileName(this, tr("Enregistrer sous"), start, MissionFilter());
     if (path.isEmpty())

@@ -194,7 +194,7 @@ void COrvaneApp::OnCommand(int commandId) {
     case CommandId::Units: {
         COrvaneDlgUnits dialog(frame_.get());
         dialog.exec();
-        doc_->UpdateAllViews(nullptr, UpdateHint::Missions);
+        doc_->DisplaySettingsChanged();
         break;
     }
     case CommandId::Encyclopedia: {

@@ -3,15 +3,16 @@
 #include "config/axw1config.h"
 #include "dialogs/hidewaitprompter.h"
 #include "dialogs/orvanedlgwait.h"
-#include "widgets/wheelguard.h"
+#include "document/configinstallation.h"
+#include "document/orvanedoc.h"
 #include "ids/stringids.h"
 #include "mission/aircraftmission.h"
 #include "mission/missiondata.h"
 #include "mission/missionheader.h"
-#include "document/orvanedoc.h"
 #include "platform/qtext.h"
 #include "text/bytes.h"
 #include "text/numbers.h"
+#include "widgets/wheelguard.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -258,12 +259,21 @@ void COrvaneViewInfos::ConnectControls() {
     level(enemyDefense_, &CMissionData::EnemyAirDefenseActivity);
 }
 
-// Another view changed the document: show it again. The date and time are reported when a
-// mission comes in (a general update, or this view's creation); an edit of its missions does
-// not repeat the messages. The frame sees to it that one open or language switch does not
-// both build this view and send it a general update.
-void COrvaneViewInfos::OnDocumentUpdate(const DocumentObserver*, int hint) {
-    Fill(hint == UpdateHint::General);
+// The document changed: show it again. The date and time are reported when a mission comes in
+// (a new or opened mission, or this view's creation); an edit does not repeat the messages. The
+// frame sees to it that one open or language switch does not both build this view and send it a
+// general update.
+void COrvaneViewInfos::OnDocumentChanged(const DocumentChange& change) {
+    switch (change.kind) {
+    case ChangeKind::Weather:
+    case ChangeKind::Mission:
+    case ChangeKind::Waypoints:
+    case ChangeKind::Waypoint:
+        return; // nothing this view shows
+    default:
+        if (!writing_)
+            Fill(change.kind == ChangeKind::Everything);
+    }
 }
 
 void COrvaneViewInfos::Fill(bool report) {
@@ -291,7 +301,7 @@ void COrvaneViewInfos::FillTheaters() {
             name.remove_suffix(1);
         if (name.empty())
             continue;
-        if (selected < 0 && text::EqualsNoCase(name, doc_.Header.MissionMap))
+        if (selected < 0 && text::EqualsNoCase(name, doc_.Header().MissionMap))
             selected = theater_->count();
         theater_->addItem(FromModel(name));
     }
@@ -300,37 +310,37 @@ void COrvaneViewInfos::FillTheaters() {
 
 void COrvaneViewInfos::FillClientFlights() {
     clientFlight_->clear();
-    for (CAircraftMission* flight : doc_.AirMissions()) {
+    for (const CAircraftMission* flight : doc_.AirMissions()) {
         const std::string label = flight->Name + " - " + flight->Alignment + " (" + flight->Size +
                                   " x " + flight->UnitType + ")";
         clientFlight_->addItem(FromModel(label),
                                QVariant::fromValue(reinterpret_cast<quintptr>(flight)));
-        if (flight == doc_.PlayerFlight)
+        if (flight == doc_.PlayerFlight())
             clientFlight_->setCurrentIndex(clientFlight_->count() - 1);
     }
-    if (!doc_.PlayerFlight)
+    if (!doc_.PlayerFlight())
         clientFlight_->setCurrentIndex(-1);
 }
 
 void COrvaneViewInfos::ShowDate(bool report) {
-    const QDate date = ParseStartDate(doc_.Header.StartDate);
+    const QDate date = ParseStartDate(doc_.Header().StartDate);
     if (date.isValid() && date >= date_->minimumDate() && date <= date_->maximumDate())
         date_->setDate(date);
     else if (report)
-        prompter_.Message(StringId::BadStartDate, {doc_.Header.StartDate});
+        prompter_.Message(StringId::BadStartDate, {doc_.Header().StartDate});
 }
 
 void COrvaneViewInfos::ShowTime(bool report) {
-    const QTime time = ParseStartTime(doc_.Header.StartTime);
+    const QTime time = ParseStartTime(doc_.Header().StartTime);
     if (time.isValid())
         time_->setTime(time);
     else if (report)
-        prompter_.Message(StringId::BadStartTime, {doc_.Header.StartTime});
+        prompter_.Message(StringId::BadStartTime, {doc_.Header().StartTime});
 }
 
 // An entry number outside the list selects nothing.
 void COrvaneViewInfos::ShowData() {
-    const CMissionData& data = doc_.Data;
+    const CMissionData& data = doc_.Data();
     friendlyAir_->setChecked(data.FriendlyAirActivity == "1");
     enemyAir_->setChecked(data.EnemyAirActivity == "1");
     for (auto [list, value] : {std::pair{friendlyDefense_, &data.FriendlyAirDefenseActivity},
@@ -345,7 +355,7 @@ void COrvaneViewInfos::ShowData() {
 
 // The client flight's type and role, and one position per aircraft of the flight.
 void COrvaneViewInfos::RefreshClientFlight() {
-    const CAircraftMission* flight = doc_.PlayerFlight;
+    const CAircraftMission* flight = doc_.PlayerFlight();
     if (!flight)
         return;
     clientAircraftType_->setText(FromModel(flight->UnitType));
@@ -354,7 +364,7 @@ void COrvaneViewInfos::RefreshClientFlight() {
     const int size = std::min(text::AtoI(flight->Size), kMaxPositions);
     for (int i = 1; i <= size; ++i)
         position_->addItem(QString::number(i));
-    const int wanted = text::AtoI(doc_.Data.PlayerPositionID);
+    const int wanted = text::AtoI(doc_.Data().PlayerPositionID);
     position_->setCurrentIndex(wanted >= 1 && wanted <= size ? wanted - 1 : -1);
 }
 
@@ -367,22 +377,23 @@ void COrvaneViewInfos::OnTheaterChanged(int index) {
         wait.ShowNow();
         HideWaitPrompter prompter(wait, prompter_);
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        doc_.ChangeTheater(name, GetConfig(), prompter);
+        ConfigInstallation installation(GetConfig());
+        writing_ = true;
+        doc_.ChangeTheater(name, installation, prompter);
+        writing_ = false;
         QApplication::restoreOverrideCursor();
     }
     // A theater that did not load is forgotten: the list shows none.
-    if (doc_.Header.MissionMap.empty()) {
+    if (doc_.Header().MissionMap.empty()) {
         filling_ = true;
         theater_->setCurrentIndex(-1);
         filling_ = false;
     }
-    // Loaded or not, the tree and the map must drop the old theater's targets.
-    TellOthers(UpdateHint::General);
 }
 
-CAircraftMission* COrvaneViewInfos::FlightAt(int index) const {
+const CAircraftMission* COrvaneViewInfos::FlightAt(int index) const {
     auto* flight =
-        reinterpret_cast<CAircraftMission*>(clientFlight_->itemData(index).value<quintptr>());
+        reinterpret_cast<const CAircraftMission*>(clientFlight_->itemData(index).value<quintptr>());
     const auto air = doc_.AirMissions();
     return std::find(air.begin(), air.end(), flight) != air.end() ? flight : nullptr;
 }
@@ -390,14 +401,15 @@ CAircraftMission* COrvaneViewInfos::FlightAt(int index) const {
 void COrvaneViewInfos::OnClientFlightChanged(int index) {
     if (filling_ || index < 0)
         return;
-    CAircraftMission* flight = FlightAt(index);
+    const CAircraftMission* flight = FlightAt(index);
     if (!flight)
         return;
+    writing_ = true;
     doc_.SetPlayerFlight(flight);
+    writing_ = false;
     filling_ = true;
     RefreshClientFlight();
     filling_ = false;
-    TellOthers(UpdateHint::Missions);
 }
 
 void COrvaneViewInfos::OnPositionChanged(int index) {
@@ -421,19 +433,15 @@ void COrvaneViewInfos::OnTimeChanged() {
 void COrvaneViewInfos::WriteData(std::string CMissionData::*field, std::string value) {
     if (filling_)
         return;
-    const bool wasModified = doc_.IsModified();
-    if (doc_.SetDataText(field, std::move(value)) && !wasModified)
-        TellOthers(UpdateHint::Missions);
+    writing_ = true;
+    doc_.SetDataText(field, std::move(value));
+    writing_ = false;
 }
 
 void COrvaneViewInfos::WriteHeader(std::string CMissionHeader::*field, std::string value) {
     if (filling_)
         return;
-    const bool wasModified = doc_.IsModified();
-    if (doc_.SetHeaderText(field, std::move(value)) && !wasModified)
-        TellOthers(UpdateHint::Missions);
-}
-
-void COrvaneViewInfos::TellOthers(int hint) {
-    doc_.UpdateAllViews(this, hint);
+    writing_ = true;
+    doc_.SetHeaderText(field, std::move(value));
+    writing_ = false;
 }

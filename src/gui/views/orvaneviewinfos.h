@@ -4,7 +4,7 @@
 // activity levels, adjustment options). Every change goes into the document at once, through
 // its operations; there is no OK or Cancel.
 //
-// Registers with the document as an observer and refills on every update from another view;
+// Registers with the document as an observer and refills when what it shows changes;
 // the document must outlive the view. Programmatic changes made while filling never write.
 #include "document/documentobserver.h"
 #include "mission/missiondata.h"
@@ -33,7 +33,7 @@ public:
     explicit COrvaneViewInfos(COrvaneDoc& doc, QWidget* parent = nullptr);
     ~COrvaneViewInfos() override;
 
-    void OnDocumentUpdate(const DocumentObserver* sender, int hint) override;
+    void OnDocumentChanged(const DocumentChange& change) override;
 
     // The controls, for the tests.
     QComboBox* TheaterList() const { return theater_; }
@@ -80,13 +80,12 @@ private:
     void OnTimeChanged();
     void WriteData(std::string CMissionData::*field, std::string value);
     void WriteHeader(std::string CMissionHeader::*field, std::string value);
-    // The other views follow a change; the frame's title shows the first one.
-    void TellOthers(int hint);
-    CAircraftMission* FlightAt(int index) const;
+    const CAircraftMission* FlightAt(int index) const;
 
     COrvaneDoc& doc_;
     MessageBoxPrompter prompter_;
     bool filling_ = false;
+    bool writing_ = false; // this view is writing: it shows the value already
 
     QGridLayout* grid_ = nullptr;
     QGroupBox* groups_[4] = {};

@@ -1,9 +1,9 @@
 #include "views/orvaneviewweather.h"
 
-#include "widgets/wheelguard.h"
 #include "document/orvanedoc.h"
 #include "platform/qtext.h"
 #include "text/bytes.h"
+#include "widgets/wheelguard.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -97,8 +97,8 @@ QLineEdit* COrvaneViewWeather::EditFor(std::string CWeather::*field) const {
 }
 
 // A new mission came in (new, opened, or another view reset the document): show it.
-void COrvaneViewWeather::OnDocumentUpdate(const DocumentObserver*, int hint) {
-    if (hint == UpdateHint::General)
+void COrvaneViewWeather::OnDocumentChanged(const DocumentChange& change) {
+    if (!writing_ && (change.kind == ChangeKind::Everything || change.kind == ChangeKind::Weather))
         Fill();
 }
 
@@ -109,7 +109,7 @@ void COrvaneViewWeather::OnDocumentUpdate(const DocumentObserver*, int hint) {
 void COrvaneViewWeather::Fill() {
     filling_ = true;
     int selected = -1;
-    const std::string& stored = doc_.Weather.WeatherType;
+    const std::string& stored = doc_.Weather().WeatherType;
     for (int i = 0; i < weatherType_->count() && !stored.empty(); ++i) {
         const std::string_view type = kWeatherTypes[i];
         if (type.size() >= stored.size() &&
@@ -120,7 +120,7 @@ void COrvaneViewWeather::Fill() {
     }
     weatherType_->setCurrentIndex(selected);
     for (const FieldEdit& e : edits_)
-        e.edit->setText(FromModel(doc_.Weather.*(e.field)));
+        e.edit->setText(FromModel(doc_.Weather().*(e.field)));
     filling_ = false;
 }
 
@@ -129,11 +129,10 @@ void COrvaneViewWeather::OnWeatherTypeChanged(int index) {
         Write(&CWeather::WeatherType, kWeatherTypes[index]);
 }
 
-// The frame's title shows the first change of the mission.
 void COrvaneViewWeather::Write(std::string CWeather::*field, std::string value) {
     if (filling_)
         return;
-    const bool wasModified = doc_.IsModified();
-    if (doc_.SetWeatherText(field, std::move(value)) && !wasModified)
-        doc_.UpdateAllViews(this, UpdateHint::Missions);
+    writing_ = true;
+    doc_.SetWeatherText(field, std::move(value));
+    writing_ = false;
 }

@@ -24,7 +24,7 @@ public:
     explicit COrvaneViewWeather(COrvaneDoc& doc, QWidget* parent = nullptr);
     ~COrvaneViewWeather() override;
 
-    void OnDocumentUpdate(const DocumentObserver* sender, int hint) override;
+    void OnDocumentChanged(const DocumentChange& change) override;
 
     // The controls, for the tests.
     QComboBox* WeatherTypeList() const { return weatherType_; }
@@ -44,6 +44,7 @@ private:
 
     COrvaneDoc& doc_;
     bool filling_ = false;
+    bool writing_ = false; // this view is writing: it shows the value already
     QComboBox* weatherType_ = nullptr;
     std::vector<FieldEdit> edits_;
 };

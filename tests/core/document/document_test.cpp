@@ -1,8 +1,8 @@
+#include "document/orvanedoc.h"
 #include "ids/stringids.h"
 #include "mission/aircraftmission.h"
 #include "mission/groundmission.h"
 #include "mission/missiontext.h"
-#include "document/orvanedoc.h"
 #include "msntext.h"
 #include "recordingprompter.h"
 
@@ -29,13 +29,13 @@ TEST(Document, ClientFlightComesFromPlayerMissionId) {
         doc.ReadMissionText(ThreeFlights(c.id));
         doc.ResolvePlayerFlight();
         if (c.name) {
-            ASSERT_NE(doc.PlayerFlight, nullptr) << c.id;
-            EXPECT_EQ(doc.PlayerFlight->Name, c.name);
+            ASSERT_NE(doc.PlayerFlight(), nullptr) << c.id;
+            EXPECT_EQ(doc.PlayerFlight()->Name, c.name);
         } else {
-            EXPECT_EQ(doc.PlayerFlight, nullptr) << c.id;
+            EXPECT_EQ(doc.PlayerFlight(), nullptr) << c.id;
         }
         // The header is left as the file has it.
-        EXPECT_EQ(doc.Header.AircraftType, "");
+        EXPECT_EQ(doc.Header().AircraftType, "");
     }
 }
 
@@ -45,22 +45,22 @@ TEST(Document, PlayerMissionIdIsRecomputedOnWrite) {
     doc.ReadMissionText(ThreeFlights("3"));
     doc.ResolvePlayerFlight();
     doc.RemoveMission(doc.AirMissions()[0]);
-    EXPECT_NE(BuildMissionText(doc, p).find("\r\nPlayerMissionID=2\r\n"), std::string::npos);
+    EXPECT_NE(doc.MissionText(p).find("\r\nPlayerMissionID=2\r\n"), std::string::npos);
 }
 
 TEST(Document, SetPlayerFlightCopiesTypeAndRole) {
     COrvaneDoc doc;
     doc.ReadMissionText(ThreeFlights("-1"));
-    CAircraftMission* c = doc.AirMissions()[2];
+    const CAircraftMission* c = doc.AirMissions()[2];
     doc.SetPlayerFlight(c);
-    EXPECT_EQ(doc.Header.AircraftType, "RF-8");
-    EXPECT_EQ(doc.Header.MissionType, "RECON");
-    EXPECT_EQ(doc.Data.PlayerPositionID, "1");
+    EXPECT_EQ(doc.Header().AircraftType, "RF-8");
+    EXPECT_EQ(doc.Header().MissionType, "RECON");
+    EXPECT_EQ(doc.Data().PlayerPositionID, "1");
     // Deleting the client flight empties the header's type and role.
     doc.RemoveMission(c);
-    EXPECT_EQ(doc.PlayerFlight, nullptr);
-    EXPECT_EQ(doc.Header.AircraftType, "");
-    EXPECT_EQ(doc.Header.MissionType, "");
+    EXPECT_EQ(doc.PlayerFlight(), nullptr);
+    EXPECT_EQ(doc.Header().AircraftType, "");
+    EXPECT_EQ(doc.Header().MissionType, "");
 }
 
 // Edits made through the views mark the document modified; setting the same text does not.
@@ -69,23 +69,22 @@ TEST(Document, FieldEditsAndTheClientFlightMarkTheDocumentModified) {
     EXPECT_FALSE(doc.SetHeaderText(&CMissionHeader::StartDate, "05/15/1968"));
     EXPECT_FALSE(doc.IsModified());
     EXPECT_TRUE(doc.SetHeaderText(&CMissionHeader::StartDate, "6/1/1968"));
-    EXPECT_EQ(doc.Header.StartDate, "6/1/1968");
+    EXPECT_EQ(doc.Header().StartDate, "6/1/1968");
     EXPECT_TRUE(doc.IsModified());
 
-    doc.SetModified(false);
     EXPECT_TRUE(doc.SetDataText(&CMissionData::FriendlyAirDefenseActivity, "4"));
-    EXPECT_EQ(doc.Data.FriendlyAirDefenseActivity, "4");
-    EXPECT_EQ(doc.Data.EnemyAirDefenseActivity, "2");
+    EXPECT_EQ(doc.Data().FriendlyAirDefenseActivity, "4");
+    EXPECT_EQ(doc.Data().EnemyAirDefenseActivity, "2");
     EXPECT_TRUE(doc.IsModified());
 
-    doc.SetModified(false);
     EXPECT_TRUE(doc.SetWeatherText(&CWeather::FogAmount, "3"));
     EXPECT_TRUE(doc.SetWeatherText(&CWeather::FogAmount, ""));
-    EXPECT_EQ(doc.Weather.FogAmount, "");
+    EXPECT_EQ(doc.Weather().FogAmount, "");
     EXPECT_TRUE(doc.IsModified());
 
+    doc.NewDocument();
     doc.ReadMissionText(ThreeFlights("-1"));
-    doc.SetModified(false);
+    EXPECT_FALSE(doc.IsModified());
     doc.SetPlayerFlight(doc.AirMissions()[1]);
     EXPECT_TRUE(doc.IsModified());
 }
@@ -96,25 +95,26 @@ TEST(Document, NewMissionResetsEverythingButKeepsNothingOld) {
                         Crlf({"", "[Weather]", "FogAmount=3", "", "[MissionHeader]",
                               "StartDate=01/01/1970", "MissionMap=Normandie"}));
     doc.ResolvePlayerFlight();
-    doc.Title = "x.msn";
-    doc.NewMission();
-    EXPECT_TRUE(doc.Missions.empty());
-    EXPECT_EQ(doc.PlayerFlight, nullptr);
-    EXPECT_EQ(doc.Weather.FogAmount, "");
-    EXPECT_EQ(doc.Header.StartDate, "05/15/1968");
-    EXPECT_EQ(doc.Header.MissionMap, "");
-    EXPECT_EQ(doc.Data.PlayerMissionID, "");
-    EXPECT_EQ(doc.Title, "Nouvelle Mission");
+    doc.SetHeaderText(&CMissionHeader::MissionType, "CAP");
+    doc.NewDocument();
+    EXPECT_TRUE(doc.Missions().empty());
+    EXPECT_EQ(doc.PlayerFlight(), nullptr);
+    EXPECT_EQ(doc.Weather().FogAmount, "");
+    EXPECT_EQ(doc.Header().StartDate, "05/15/1968");
+    EXPECT_EQ(doc.Header().MissionMap, "");
+    EXPECT_EQ(doc.Data().PlayerMissionID, "");
+    EXPECT_EQ(doc.Title(), "Nouvelle Mission");
+    EXPECT_FALSE(doc.IsModified());
 }
 
-// Views are told in the order they registered, the sender excepted; a view that an earlier
-// one removes while it updates (the frame replacing the right-hand view) is not called.
+// Views are told in the order they registered; a view that an earlier one removes while it
+// updates (the frame replacing the right-hand view) is not called.
 TEST(Document, ViewsRemovedDuringAnUpdateAreNotToldAnyMore) {
     struct View : DocumentObserver {
-        std::vector<int> hints;
+        std::vector<ChangeKind> kinds;
         std::function<void()> onUpdate;
-        void OnDocumentUpdate(const DocumentObserver*, int hint) override {
-            hints.push_back(hint);
+        void OnDocumentChanged(const DocumentChange& change) override {
+            kinds.push_back(change.kind);
             if (onUpdate)
                 onUpdate();
         }
@@ -124,12 +124,8 @@ TEST(Document, ViewsRemovedDuringAnUpdateAreNotToldAnyMore) {
     for (View* v : {&frame, &tree, &replaced})
         doc.AddObserver(v);
     frame.onUpdate = [&] { doc.RemoveObserver(&replaced); };
-    doc.UpdateAllViews(&tree, UpdateHint::General);
-    EXPECT_EQ(frame.hints, std::vector<int>{UpdateHint::General});
-    EXPECT_TRUE(tree.hints.empty());
-    EXPECT_TRUE(replaced.hints.empty());
-    frame.onUpdate = nullptr;
-    doc.UpdateAllViews(nullptr, UpdateHint::Missions);
-    EXPECT_EQ(tree.hints, std::vector<int>{UpdateHint::Missions});
-    EXPECT_TRUE(replaced.hints.empty());
+    doc.NewDocument();
+    EXPECT_EQ(frame.kinds, std::vector<ChangeKind>{ChangeKind::Everything});
+    EXPECT_EQ(tree.kinds, std::vector<ChangeKind>{ChangeKind::Everything});
+    EXPECT_TRUE(replaced.kinds.empty());
 }

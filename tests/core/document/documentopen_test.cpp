@@ -1,11 +1,12 @@
 // Opening a mission against an installation: the theater check, the theater load and what
 // survives each failure.
-#include "config/axw1config.h"
 #include "catwriter.h"
+#include "config/axw1config.h"
+#include "document/configinstallation.h"
+#include "document/orvanedoc.h"
 #include "ids/stringids.h"
 #include "mission/aircraftmission.h"
 #include "mission/groundmission.h"
-#include "document/orvanedoc.h"
 #include "msntext.h"
 #include "recordingprompter.h"
 #include "tempdir.h"
@@ -30,7 +31,7 @@ protected:
                       IniSection("GroundObjectData", {"ObjectDataFile=Porteur.dat"}));
         install.Write("Objects/GroundObject/Porteur/Porteur.dat",
                       IniSection("MissionData", {"GroundObjectRole=WARSHIP"}));
-        config.SetInstallPath(install.Path().string() + "/");
+        options.SetInstallPath(install.Path().string() + "/");
     }
 
     static std::string Mission(const char* theater) {
@@ -59,7 +60,8 @@ protected:
 
     TempDir home;
     TempDir install;
-    CAXW1Config config{home.Path()};
+    CAXW1Config options{home.Path()};
+    ConfigInstallation config{options};
     COrvaneDoc doc;
     RecordingPrompter prompter;
 };
@@ -69,11 +71,11 @@ protected:
 TEST_F(DocumentOpen, InstalledTheaterIsLoadedAndReferencesResolved) {
     ASSERT_TRUE(doc.OpenMissionText(Mission("VALLEE"), config, prompter));
     EXPECT_TRUE(prompter.shown.empty());
-    EXPECT_EQ(doc.Theater.GetFullName(), "La Vallee");
-    ASSERT_EQ(doc.Theater.GetTargetAreas().size(), 1u);
-    ASSERT_NE(doc.PlayerFlight, nullptr);
-    EXPECT_EQ(doc.PlayerFlight->Name, "Escorte");
-    EXPECT_EQ(doc.PlayerFlight->ObjectiveMission, doc.Missions[0].get());
+    EXPECT_EQ(doc.Theater().GetFullName(), "La Vallee");
+    ASSERT_EQ(doc.Theater().GetTargetAreas().size(), 1u);
+    ASSERT_NE(doc.PlayerFlight(), nullptr);
+    EXPECT_EQ(doc.PlayerFlight()->Name, "Escorte");
+    EXPECT_EQ(doc.PlayerFlight()->ObjectiveMission, doc.Missions()[0].get());
     // Ground missions learn from the installation what their type is.
     EXPECT_EQ(doc.GroundMissions().at(0)->NavalObject, 1);
 }
@@ -82,7 +84,7 @@ TEST_F(DocumentOpen, InstalledTheaterIsLoadedAndReferencesResolved) {
 TEST_F(DocumentOpen, UninstalledTheaterLeavesANewMission) {
     for (const char* theater : {"allee", "Vallee2", ""}) {
         prompter.shown.clear();
-        doc.Title = "old.msn";
+        doc.SetHeaderText(&CMissionHeader::StartDate, "1/1/1970");
         EXPECT_FALSE(doc.OpenMissionText(Mission(theater), config, prompter));
         ASSERT_EQ(prompter.Ids(), std::vector<int>{StringId::TheaterNotInstalled});
         EXPECT_EQ(prompter.shown[0].text,
@@ -91,10 +93,10 @@ TEST_F(DocumentOpen, UninstalledTheaterLeavesANewMission) {
                       ", or ce terrain n'est pas install\xE9 sur la version de AXW1/QVL "
                       "actuellement s\xE9lectionn\xE9"
                       "e.");
-        EXPECT_TRUE(doc.Missions.empty());
-        EXPECT_EQ(doc.Title, "Nouvelle Mission");
-        EXPECT_EQ(doc.Header.StartDate, "05/15/1968");
-        EXPECT_EQ(doc.Weather.FogAmount, "");
+        EXPECT_TRUE(doc.Missions().empty());
+        EXPECT_EQ(doc.Title(), "Nouvelle Mission");
+        EXPECT_EQ(doc.Header().StartDate, "05/15/1968");
+        EXPECT_EQ(doc.Weather().FogAmount, "");
     }
 }
 
@@ -103,26 +105,26 @@ TEST_F(DocumentOpen, BrokenTheaterKeepsTheOpenedMissions) {
     std::filesystem::remove(install.Path() / "TERRAIN/Vallee/Vallee.INI");
     EXPECT_TRUE(doc.OpenMissionText(Mission("Vallee"), config, prompter));
     EXPECT_EQ(prompter.Ids(), std::vector<int>{StringId::TheaterNotLoaded});
-    EXPECT_EQ(doc.Missions.size(), 3u);
-    EXPECT_NE(doc.PlayerFlight, nullptr);
+    EXPECT_EQ(doc.Missions().size(), 3u);
+    EXPECT_NE(doc.PlayerFlight(), nullptr);
 }
 
 TEST_F(DocumentOpen, ChangeTheaterForgetsATheaterThatDoesNotLoad) {
     EXPECT_TRUE(doc.ChangeTheater("vallee", config, prompter));
-    EXPECT_EQ(doc.Header.MissionMap, "vallee");
+    EXPECT_EQ(doc.Header().MissionMap, "vallee");
     EXPECT_TRUE(doc.IsModified());
-    doc.SetModified(false);
+    doc.NewDocument();
     EXPECT_FALSE(doc.ChangeTheater("Absent", config, prompter));
     EXPECT_TRUE(doc.IsModified());
-    EXPECT_EQ(doc.Header.MissionMap, "");
-    EXPECT_EQ(doc.Theater.GetName(), "");
+    EXPECT_EQ(doc.Header().MissionMap, "");
+    EXPECT_EQ(doc.Theater().GetName(), "");
     EXPECT_EQ(prompter.Ids(), std::vector<int>{StringId::TheaterNotLoaded});
 }
 
 namespace {
 struct CountingObserver final : DocumentObserver {
-    void OnDocumentUpdate(const DocumentObserver*, int hint) override { hints.push_back(hint); }
-    std::vector<int> hints;
+    void OnDocumentChanged(const DocumentChange& change) override { kinds.push_back(change.kind); }
+    std::vector<ChangeKind> kinds;
 };
 } // namespace
 
@@ -131,16 +133,17 @@ TEST_F(DocumentOpen, FilesOpenSaveAndTellTheViews) {
     doc.AddObserver(&views);
     const auto path = home.Write("Sortie 1.msn", Mission("Vallee"));
     ASSERT_TRUE(doc.OpenFile(path, config, prompter));
-    EXPECT_EQ(doc.Title, "Sortie 1.msn");
-    EXPECT_EQ(doc.PathName, path);
+    EXPECT_EQ(doc.Title(), "Sortie 1.msn");
+    EXPECT_EQ(doc.PathName(), path);
     EXPECT_FALSE(doc.IsModified());
-    EXPECT_EQ(views.hints, std::vector<int>{UpdateHint::General});
+    EXPECT_EQ(views.kinds, std::vector<ChangeKind>{ChangeKind::Everything});
 
     // Save As elsewhere, then a failed save over a folder leaves the old file untouched.
     const auto copy = home.Path() / "copie.msn";
-    doc.SetModified(true);
+    doc.SetWeatherText(&CWeather::FogAmount, "1");
+    EXPECT_TRUE(doc.IsModified());
     ASSERT_TRUE(doc.SaveFile(copy, prompter));
-    EXPECT_EQ(doc.Title, "copie.msn");
+    EXPECT_EQ(doc.Title(), "copie.msn");
     EXPECT_FALSE(doc.IsModified());
     const std::string saved = Slurp(copy);
     EXPECT_EQ(saved.rfind("// ### Mission cr\xE9\xE9"
@@ -153,7 +156,7 @@ TEST_F(DocumentOpen, FilesOpenSaveAndTellTheViews) {
     const auto before = std::distance(std::filesystem::directory_iterator(home.Path()), {});
     EXPECT_FALSE(doc.SaveFile(folder, prompter));
     EXPECT_EQ(prompter.Ids(), std::vector<int>{StringId::CannotSaveFile});
-    EXPECT_EQ(doc.PathName, copy);
+    EXPECT_EQ(doc.PathName(), copy);
     // Nothing written in its place, no temporary file left behind.
     EXPECT_TRUE(std::filesystem::is_directory(folder));
     EXPECT_TRUE(std::filesystem::is_empty(folder));
@@ -163,22 +166,16 @@ TEST_F(DocumentOpen, FilesOpenSaveAndTellTheViews) {
     prompter.shown.clear();
     EXPECT_FALSE(doc.OpenFile(home.Path() / "absent.msn", config, prompter));
     EXPECT_EQ(prompter.Ids(), std::vector<int>{StringId::CannotOpenFile});
-    EXPECT_EQ(doc.Missions.size(), 3u);
-    // The view that made a change is not told about it again.
-    CountingObserver other;
-    doc.AddObserver(&other);
-    doc.UpdateAllViews(&views, UpdateHint::Missions);
-    EXPECT_EQ(other.hints, std::vector<int>{UpdateHint::Missions});
-    EXPECT_EQ(views.hints.size(), 1u);
+    EXPECT_EQ(doc.Missions().size(), 3u);
+    EXPECT_EQ(views.kinds.size(), 2u); // the open, then the fog
     doc.RemoveObserver(&views);
-    doc.RemoveObserver(&other);
 }
 
 TEST_F(DocumentOpen, AFailedTheaterCheckLeavesAnUntitledMission) {
     const auto path = home.Write("ailleurs.msn", Mission("Ailleurs"));
     EXPECT_FALSE(doc.OpenFile(path, config, prompter));
-    EXPECT_EQ(doc.Title, "Nouvelle Mission");
-    EXPECT_TRUE(doc.PathName.empty());
+    EXPECT_EQ(doc.Title(), "Nouvelle Mission");
+    EXPECT_TRUE(doc.PathName().empty());
 }
 
 TEST_F(DocumentOpen, SavingNeedsAClientFlightAndDeletingAsksFirst) {
@@ -187,14 +184,14 @@ TEST_F(DocumentOpen, SavingNeedsAClientFlightAndDeletingAsksFirst) {
     EXPECT_EQ(prompter.Ids(), std::vector<int>{StringId::ClientFlightNeeded});
 
     ASSERT_TRUE(doc.OpenMissionText(Mission("Vallee"), config, prompter));
-    const CMission* client = doc.PlayerFlight;
+    const CMission* client = doc.PlayerFlight();
     EXPECT_TRUE(doc.SaveCommand(prompter));
     prompter.answers = {Prompter::Answer::No, Prompter::Answer::Yes};
     EXPECT_FALSE(doc.DeleteMission(client, prompter, StringId::ConfirmDeleteMissionTree, "x"));
-    EXPECT_EQ(doc.Missions.size(), 3u);
+    EXPECT_EQ(doc.Missions().size(), 3u);
     EXPECT_TRUE(doc.DeleteMission(client, prompter, StringId::ConfirmDeleteMissionTree, "x"));
-    EXPECT_EQ(doc.Missions.size(), 2u);
-    EXPECT_EQ(doc.PlayerFlight, nullptr);
+    EXPECT_EQ(doc.Missions().size(), 2u);
+    EXPECT_EQ(doc.PlayerFlight(), nullptr);
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(prompter.shown.back().text, "Etes vous s\xFBr de vouloir supprimer la mission x ?");
 }

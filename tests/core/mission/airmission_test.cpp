@@ -4,7 +4,7 @@
 #include "mission/position.h"
 #include "mission/groundmission.h"
 #include "mission/missiontext.h"
-#include "document/orvanedoc.h"
+#include "mission/missionmodel.h"
 #include "msntext.h"
 #include "recordingprompter.h"
 
@@ -21,7 +21,7 @@ CAircraftMission ReadFlight(const std::string& body) {
 }
 
 // Opens `text` as the editor does after a successful theater check.
-void Open(COrvaneDoc& doc, const std::string& text, RecordingPrompter& p) {
+void Open(MissionModel& doc, const std::string& text, RecordingPrompter& p) {
     doc.NewMission();
     doc.ReadMissionText(text);
     doc.ResolvePlayerFlight();
@@ -181,7 +181,7 @@ TEST(AirMission, SectionHasTheFileOrder) {
 
 // ObjectiveID is the number of the target's own section, recomputed on every save.
 TEST(AirMission, ObjectiveFollowsTheListWhenMissionsAreDeleted) {
-    COrvaneDoc doc;
+    MissionModel doc;
     RecordingPrompter p;
     Open(doc,
          Flight("001", "One", "CAP", "2") + Flight("002", "Two", "CAP", "3") +
@@ -199,7 +199,7 @@ TEST(AirMission, ObjectiveFollowsTheListWhenMissionsAreDeleted) {
 }
 
 TEST(AirMission, ALostObjectiveIsReportedOnEverySaveAndOnTheNextOpen) {
-    COrvaneDoc doc;
+    MissionModel doc;
     RecordingPrompter p;
     Open(doc, Flight("001", "Escorted", "CAP", "0") + Flight("002", "Escort", "ESCORT", "1"), p);
     EXPECT_EQ(p.Ids(), std::vector<int>{StringId::ObjectiveNotSpecified}); // the CAP has none
@@ -221,7 +221,7 @@ TEST(AirMission, ALostObjectiveIsReportedOnEverySaveAndOnTheNextOpen) {
 }
 
 TEST(AirMission, ObjectiveIndicesBeyondTheirListAreReported) {
-    COrvaneDoc doc;
+    MissionModel doc;
     RecordingPrompter p;
     Open(doc,
          Flight("001", "Cas", "CAS", "2") + Flight("002", "Sweep", "sweep", "-1") +

@@ -2,7 +2,7 @@
 #include "mission/groundmission.h"
 #include "catalog/groundobjectlookup.h"
 #include "mission/missiontext.h"
-#include "document/orvanedoc.h"
+#include "mission/missionmodel.h"
 #include "msntext.h"
 #include "text/bytes.h"
 
@@ -90,7 +90,7 @@ TEST(GroundMission, IconsFollowSideAndNavalFlag) {
 // The document hands its catalog to the reader.
 TEST(GroundMission, DocumentReadsWithItsCatalog) {
     const FakeCatalog catalog;
-    COrvaneDoc doc;
+    MissionModel doc;
     doc.SetGroundCatalog(&catalog);
     doc.ReadMissionText(Crlf({"[GroundMission001]", "GroundObjectType=Essex"}));
     ASSERT_EQ(doc.GroundMissions().size(), 1u);

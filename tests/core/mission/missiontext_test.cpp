@@ -1,7 +1,7 @@
 #include "mission/aircraftmission.h"
 #include "mission/groundmission.h"
 #include "mission/missiontext.h"
-#include "document/orvanedoc.h"
+#include "mission/missionmodel.h"
 #include "msntext.h"
 #include "recordingprompter.h"
 
@@ -11,13 +11,13 @@
 
 namespace {
 
-std::string Write(COrvaneDoc& doc) {
+std::string Write(MissionModel& doc) {
     RecordingPrompter p;
     return BuildMissionText(doc, p);
 }
 
 std::string Reopen(const std::string& text) {
-    COrvaneDoc doc;
+    MissionModel doc;
     RecordingPrompter p;
     doc.ReadMissionText(text);
     doc.ResolvePlayerFlight();
@@ -26,7 +26,7 @@ std::string Reopen(const std::string& text) {
 }
 
 // The straightforward reading: every section looked up on its own.
-void ParseOneByOne(COrvaneDoc& doc, std::string_view text) {
+void ParseOneByOne(MissionModel& doc, std::string_view text) {
     size_t start = text.find('[');
     if (start == std::string_view::npos)
         return;
@@ -45,7 +45,7 @@ void ParseOneByOne(COrvaneDoc& doc, std::string_view text) {
 } // namespace
 
 TEST(MissionText, MissionsKeepFileOrderAndAreRenumbered) {
-    COrvaneDoc doc;
+    MissionModel doc;
     doc.ReadMissionText(Crlf({"[AircraftMission005]", "Name=Five", "", "[GroundMission009]",
                               "Name=Tanks", "", "[AircraftMission002]", "Name=Two"}));
     ASSERT_EQ(doc.Missions.size(), 3u);
@@ -64,7 +64,7 @@ TEST(MissionText, TextsWithoutSectionsLeaveTheMissionEmpty) {
           std::string("[MissionHeader]\nMissionMap=Normandie\n"), std::string("[MissionHeader]"),
           Crlf({"[aircraftmission001]", "Name=x", "", "[GROUNDMISSION001]", "Name=y", "",
                 "[missionheader]", "MissionMap=Normandie"})}) {
-        COrvaneDoc doc;
+        MissionModel doc;
         doc.ReadMissionText(text);
         EXPECT_EQ(doc.Header.MissionMap, "") << text;
         EXPECT_TRUE(doc.Missions.empty());
@@ -72,7 +72,7 @@ TEST(MissionText, TextsWithoutSectionsLeaveTheMissionEmpty) {
 }
 
 TEST(MissionText, CommentBeforeTheFirstSectionDoesNotMatter) {
-    COrvaneDoc doc;
+    MissionModel doc;
     doc.ReadMissionText("// anything = here\r\nMissionMap=Wrong\r\n[MissionHeader]\r\n"
                         "MissionMap=Normandie\r\n");
     EXPECT_EQ(doc.Header.MissionMap, "Normandie");
@@ -80,7 +80,7 @@ TEST(MissionText, CommentBeforeTheFirstSectionDoesNotMatter) {
 
 // A header is found by the first occurrence of its token, wherever it stands.
 TEST(MissionText, SectionTokenIsFoundAtItsFirstOccurrence) {
-    COrvaneDoc doc;
+    MissionModel doc;
     doc.ReadMissionText(
         Crlf({"[AircraftMission001]", "Name=see [Weather]", "FogAmount=1", "", "[Weather]",
               "FogAmount=3", "", "[AircraftMission001]", "Name=Second"}));
@@ -110,7 +110,7 @@ TEST(MissionText, RepeatedSectionsStopReadingBeforeTheyCostTooMuch) {
         for (int i = 0; i < c.copies; ++i)
             text += copy;
         text += weather;
-        COrvaneDoc doc;
+        MissionModel doc;
         const ParseOutcome outcome = doc.ReadMissionText(text);
         EXPECT_EQ(outcome.complete, c.complete) << c.copies;
         if (c.complete) {
@@ -132,7 +132,7 @@ TEST(MissionText, RepeatedSectionsStopReadingBeforeTheyCostTooMuch) {
 }
 
 TEST(MissionText, WrittenFilesAreStable) {
-    COrvaneDoc doc;
+    MissionModel doc;
     doc.ReadMissionText(Crlf({"[MissionHeader]",
                               "MissionMap=Normandie",
                               "",
@@ -185,7 +185,7 @@ TEST(MissionText, OnePassLookupAgreesWithOneByOneLookup) {
         std::string text;
         for (int i = 0; i < 25; ++i)
             text += pieces[rng() % pieces.size()];
-        COrvaneDoc fast, slow;
+        MissionModel fast, slow;
         fast.ReadMissionText(text);
         ParseOneByOne(slow, text);
         ASSERT_EQ(Write(fast), Write(slow)) << "round " << round << ":\n" << text;

@@ -1,7 +1,7 @@
 #include "mission/aircraftmission.h"
 #include "mission/groundmission.h"
 #include "mission/missiontext.h"
-#include "document/orvanedoc.h"
+#include "mission/missionmodel.h"
 #include "msntext.h"
 #include "recordingprompter.h"
 
@@ -10,7 +10,7 @@
 #include <functional>
 
 namespace {
-std::string Write(COrvaneDoc& doc) {
+std::string Write(MissionModel& doc) {
     RecordingPrompter p;
     return BuildMissionText(doc, p);
 }
@@ -18,7 +18,7 @@ std::string Write(COrvaneDoc& doc) {
 
 // The exact bytes of a new mission, comment line in Windows-1252 included.
 TEST(Records, NewMissionIsWrittenWithItsDefaults) {
-    COrvaneDoc doc;
+    MissionModel doc;
     const std::string expected = "// ### Mission cr\xE9\xE9"
                                  "e avec l'\xE9"
                                  "diteur \"Le Cartaval\" version \"2006 SR2\". ###\r\n" +
@@ -55,7 +55,7 @@ TEST(Records, NewMissionIsWrittenWithItsDefaults) {
 }
 
 TEST(Records, HeaderKeysAreFoundInAnyOrderAndCaseAndWrittenInFixedOrder) {
-    COrvaneDoc doc;
+    MissionModel doc;
     doc.ReadMissionText(Crlf({"[MissionHeader]", "StartDate=01/02/1970", "missiontype=Cap",
                               "MissionMap=Normandie", "StartTime=08:00:00", "AircraftType=F-4E"}));
     EXPECT_EQ(doc.Header.MissionType, "Cap");
@@ -67,7 +67,7 @@ TEST(Records, HeaderKeysAreFoundInAnyOrderAndCaseAndWrittenInFixedOrder) {
 
 // Keys match only at a line start, spaces are not trimmed, empty values keep defaults.
 TEST(Records, KeyLinesAreReadLiterally) {
-    COrvaneDoc doc;
+    MissionModel doc;
     doc.ReadMissionText(Crlf({"[MissionHeader]", "MissionMap =Ignored", "StartDate=",
                               "xStartTime=11:00:00", "AircraftType= F-8", "MissionType=A=B[c]"}));
     EXPECT_EQ(doc.Header.MissionMap, "");
@@ -78,7 +78,7 @@ TEST(Records, KeyLinesAreReadLiterally) {
 }
 
 TEST(Records, WeatherUnderAnotherCapitalisationIsIgnored) {
-    COrvaneDoc doc;
+    MissionModel doc;
     doc.ReadMissionText(Crlf({"[WEATHER]", "WeatherType=3", "", "[Weather]", "FogAmount=2"}));
     EXPECT_EQ(doc.Weather.WeatherType, "");
     EXPECT_EQ(doc.Weather.FogAmount, "2");
@@ -86,7 +86,7 @@ TEST(Records, WeatherUnderAnotherCapitalisationIsIgnored) {
 
 // Opening a file without [Weather] keeps the weather of the mission before.
 TEST(Records, MissingSectionsKeepWhatTheDocumentHad) {
-    COrvaneDoc doc;
+    MissionModel doc;
     doc.ReadMissionText(Crlf({"[Weather]", "WeatherType=2", "StartWindSpeed=5"}));
     doc.ReadMissionText(Crlf({"[MissionHeader]", "MissionMap=Normandie"}));
     EXPECT_EQ(doc.Weather.WeatherType, "2");
@@ -96,7 +96,7 @@ TEST(Records, MissingSectionsKeepWhatTheDocumentHad) {
 
 // The last line needs its CR LF; a value runs to the next CR, across a bare LF.
 TEST(Records, ValuesEndAtTheNextCarriageReturn) {
-    COrvaneDoc doc;
+    MissionModel doc;
     doc.ReadMissionText("[MissionData]\r\nMissionNumber=77\nx\r\nPlayerPositionID=2");
     EXPECT_EQ(doc.Data.MissionNumber, "77\nx");
     EXPECT_EQ(doc.Data.PlayerPositionID, "");
@@ -105,7 +105,7 @@ TEST(Records, ValuesEndAtTheNextCarriageReturn) {
 // Where a key may start: after a bare LF in [Weather] and for the four ground-mission keys,
 // only after CR LF elsewhere; a body ends before the first LF followed by "[".
 TEST(Records, KeyLineStartsAndSectionEndsFollowEachSection) {
-    COrvaneDoc doc;
+    MissionModel doc;
     doc.ReadMissionText("[Weather]\r\nFogAmount=1\nContrailAlt=5\r\n\r\n"
                         "[MissionData]\r\nMissionNumber=7\nPlayerPositionID=5\r\n\r\n"
                         "[GroundMission001]\r\nName=Convoi\nGroundObjectType=Camion\r\n"
@@ -130,14 +130,14 @@ TEST(Records, KeyLineStartsAndSectionEndsFollowEachSection) {
 // start after LF: weather and the four ground keys. Header, mission data, common and air keys
 // need CR LF; the default stays and the key is left inside the value before it.
 TEST(Records, KeyBehindABareLineFeedIsReadOnlyWhereItsSectionAllows) {
-    using Get = std::function<std::string(const COrvaneDoc&)>;
+    using Get = std::function<std::string(const MissionModel&)>;
     const auto flight = [](std::string CAircraftMission::*field) -> Get {
-        return [field](const COrvaneDoc& d) {
+        return [field](const MissionModel& d) {
             return d.AirMissions().empty() ? "<none>" : d.AirMissions()[0]->*field;
         };
     };
     const auto ground = [](std::string CMission::*field) -> Get {
-        return [field](const COrvaneDoc& d) {
+        return [field](const MissionModel& d) {
             return d.GroundMissions().empty() ? "<none>" : d.GroundMissions()[0]->*field;
         };
     };
@@ -147,31 +147,31 @@ TEST(Records, KeyBehindABareLineFeedIsReadOnlyWhereItsSectionAllows) {
         Get get;
         const char* expected;
     } cases[] = {
-        {"MissionHeader", "MissionMap", [](const COrvaneDoc& d) { return d.Header.MissionMap; },
+        {"MissionHeader", "MissionMap", [](const MissionModel& d) { return d.Header.MissionMap; },
          ""},
-        {"MissionData", "MissionNumber", [](const COrvaneDoc& d) { return d.Data.MissionNumber; },
+        {"MissionData", "MissionNumber", [](const MissionModel& d) { return d.Data.MissionNumber; },
          "1234"},
         {"AircraftMission001", "Name", flight(&CAircraftMission::Name), ""},
         {"AircraftMission001", "AircraftType", flight(&CAircraftMission::UnitType), ""},
         {"AircraftMission001", "TargetArea", flight(&CAircraftMission::TargetArea), ""},
         {"AircraftMission001", "SquadronMarking", flight(&CAircraftMission::SquadronMarking), ""},
         {"AircraftMission001", "ObjectiveID",
-         [](const COrvaneDoc& d) {
+         [](const MissionModel& d) {
              return d.AirMissions().empty() ? "<none>"
                                             : std::to_string(d.AirMissions()[0]->ObjectiveID);
          },
          "0"},
-        {"Weather", "FogAmount", [](const COrvaneDoc& d) { return d.Weather.FogAmount; }, "7"},
+        {"Weather", "FogAmount", [](const MissionModel& d) { return d.Weather.FogAmount; }, "7"},
         {"GroundMission001", "Name", ground(&CMission::Name), ""},
         {"GroundMission001", "GroundObjectType", ground(&CMission::UnitType), "7"},
         {"GroundMission001", "StaticMission",
-         [](const COrvaneDoc& d) {
+         [](const MissionModel& d) {
              return d.GroundMissions().empty() ? "<none>" : d.GroundMissions()[0]->StaticMission;
          },
          "7"},
     };
     for (const Case& c : cases) {
-        COrvaneDoc doc;
+        MissionModel doc;
         doc.ReadMissionText(std::string("[") + c.section + "]\r\nLoadout=x\n" + c.key + "=7\r\n");
         EXPECT_EQ(c.get(doc), c.expected) << c.section << " " << c.key;
     }
