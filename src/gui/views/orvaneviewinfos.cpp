@@ -8,9 +8,11 @@
 #include "ids/stringids.h"
 #include "mission/aircraftmission.h"
 #include "mission/missiondata.h"
+#include "mission/missiondate.h"
 #include "mission/missionheader.h"
 #include "platform/qtext.h"
 #include "text/bytes.h"
+#include "text/lists.h"
 #include "text/numbers.h"
 #include "widgets/wheelguard.h"
 
@@ -33,40 +35,6 @@ namespace {
 
 // More positions than any flight can hold: a hostile Size must not fill the list for ever.
 constexpr int kMaxPositions = 100;
-
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    size_t start = 0;
-    for (size_t at = text.find(separator); at != std::string_view::npos;
-         at = text.find(separator, start)) {
-        parts.push_back(text.substr(start, at - start));
-        start = at + 1;
-    }
-    parts.push_back(text.substr(start));
-    return parts;
-}
-
-// Piece `index` read as C's atoi reads it (blanks, sign, digits up to anything else); an
-// absent piece reads 0.
-int PieceAt(const std::vector<std::string_view>& parts, size_t index) {
-    return index < parts.size() ? text::AtoI(parts[index]) : 0;
-}
-
-// "MM/DD/YYYY" as stored: the first three pieces, whatever follows them; an invalid QDate
-// when they make no date (a missing year reads 0, which is no year).
-QDate ParseStartDate(std::string_view text) {
-    const auto parts = Split(text, '/');
-    return QDate(PieceAt(parts, 2), PieceAt(parts, 0), PieceAt(parts, 1));
-}
-
-// "HH:mm:ss", or "HH:mm" with no seconds; an invalid QTime when it is not a time. Hours alone,
-// without a colon, are not taken for a time.
-QTime ParseStartTime(std::string_view text) {
-    const auto parts = Split(text, ':');
-    if (parts.size() < 2)
-        return {};
-    return QTime(PieceAt(parts, 0), PieceAt(parts, 1), PieceAt(parts, 2));
-}
 
 std::string Number(int value) {
     return std::to_string(value);
@@ -296,11 +264,7 @@ void COrvaneViewInfos::FillTheaters() {
     theater_->clear();
     const std::string list = GetConfig().GetTheaterList();
     int selected = -1;
-    for (std::string_view name : Split(list, '\n')) {
-        if (!name.empty() && name.back() == '\r')
-            name.remove_suffix(1);
-        if (name.empty())
-            continue;
+    for (std::string_view name : text::SplitAny(list, "\r\n")) {
         if (selected < 0 && text::EqualsNoCase(name, doc_.Header().MissionMap))
             selected = theater_->count();
         theater_->addItem(FromModel(name));
@@ -323,7 +287,8 @@ void COrvaneViewInfos::FillClientFlights() {
 }
 
 void COrvaneViewInfos::ShowDate(bool report) {
-    const QDate date = ParseStartDate(doc_.Header().StartDate);
+    const std::optional<StartDate> stored = ParseStartDate(doc_.Header().StartDate);
+    const QDate date = stored ? QDate(stored->year, stored->month, stored->day) : QDate();
     if (date.isValid() && date >= date_->minimumDate() && date <= date_->maximumDate())
         date_->setDate(date);
     else if (report)
@@ -331,7 +296,8 @@ void COrvaneViewInfos::ShowDate(bool report) {
 }
 
 void COrvaneViewInfos::ShowTime(bool report) {
-    const QTime time = ParseStartTime(doc_.Header().StartTime);
+    const std::optional<StartTime> stored = ParseStartTime(doc_.Header().StartTime);
+    const QTime time = stored ? QTime(stored->hour, stored->minute, stored->second) : QTime();
     if (time.isValid())
         time_->setTime(time);
     else if (report)
@@ -420,14 +386,12 @@ void COrvaneViewInfos::OnPositionChanged(int index) {
 // Written without leading zeros: month/day/year.
 void COrvaneViewInfos::OnDateChanged() {
     const QDate d = date_->date();
-    WriteHeader(&CMissionHeader::StartDate,
-                Number(d.month()) + "/" + Number(d.day()) + "/" + Number(d.year()));
+    WriteHeader(&CMissionHeader::StartDate, FormatStartDate({d.year(), d.month(), d.day()}));
 }
 
 void COrvaneViewInfos::OnTimeChanged() {
     const QTime t = time_->time();
-    WriteHeader(&CMissionHeader::StartTime,
-                Number(t.hour()) + ":" + Number(t.minute()) + ":" + Number(t.second()));
+    WriteHeader(&CMissionHeader::StartTime, FormatStartTime({t.hour(), t.minute(), t.second()}));
 }
 
 void COrvaneViewInfos::WriteData(std::string CMissionData::*field, std::string value) {
