@@ -252,7 +252,7 @@ bool COrvaneDoc::SaveFile(const std::filesystem::path& path, Prompter& prompter)
 
 bool COrvaneDoc::DeleteMission(const CMission* mission, Prompter& prompter, int stringId,
                                const std::string& label) {
-    if (!prompter.AskYesNo(stringId, {label}))
+    if (!prompter.AskDestructive(stringId, {label}))
         return false;
     RemoveMission(mission);
     modified_ = true;
