@@ -1,6 +1,7 @@
 #include "editors/dlggetpath.h"
 
 #include "app/bitmaps.h"
+#include "editors/readonlyfield.h"
 #include "ids/bitmapids.h"
 #include "ids/stringids.h"
 #include "platform/uistrings.h"
@@ -69,7 +70,7 @@ public:
 CDlgGetPath::CDlgGetPath(QWidget* parent)
     : QDialog(parent), pathLine_(new QLineEdit(this)), tree_(new QTreeWidget(this)) {
     setWindowTitle(tr("Parcourir"));
-    pathLine_->setReadOnly(true);
+    MakeReadOnlyField(*pathLine_);
     tree_->header()->hide();
     tree_->setRootIsDecorated(true);
     tree_->setUniformRowHeights(true);

@@ -1,6 +1,7 @@
 #include "editors/orvanedlgunits.h"
 
 #include "catalog/axw1config.h"
+#include "editors/readonlyfield.h"
 #include "editors/saveoptions.h"
 #include "platform/qtext.h"
 
@@ -63,7 +64,7 @@ QGroupBox* COrvaneDlgUnits::CreateGroup(int kind, const QString& title, const QS
     c.toUnit = new QLineEdit(group);
     c.fromUnit = new QLineEdit(group);
     for (QLineEdit* line : {c.toUnit, c.fromUnit}) {
-        line->setReadOnly(true);
+        MakeReadOnlyField(*line);
         line->setMinimumWidth(300);
     }
 
