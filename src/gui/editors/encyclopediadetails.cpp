@@ -38,7 +38,7 @@ void AddBlock(QStringList& lines, const char* title, const std::vector<std::stri
     for (const std::string& entry : entries)
         lines << QStringLiteral("    ") + FromModel(entry);
     if (entries.empty())
-        lines << QStringLiteral("    ") + Tr("(aucun)");
+        lines << QStringLiteral("    ") + Tr(QT_TRANSLATE_NOOP("COrvaneEncyclopedie", "(aucun)"));
 }
 
 std::vector<std::string> SplitLines(const std::string& text) {
@@ -55,7 +55,9 @@ std::vector<std::string> SplitLines(const std::string& text) {
 QStringList AircraftDetailLines(const std::string& type, const AircraftDetailsResult& result) {
     QStringList lines{Line(QT_TRANSLATE_NOOP("COrvaneEncyclopedie", "Avion"), type)};
     if (!result.ok) {
-        lines << Tr("Cet avion n'est pas installé correctement : ses fichiers manquent.");
+        lines << Tr(QT_TRANSLATE_NOOP(
+            "COrvaneEncyclopedie",
+            "Cet avion n'est pas installé correctement : ses fichiers manquent."));
         return lines;
     }
     std::vector<std::string> schemes;
@@ -70,9 +72,10 @@ QStringList AircraftDetailLines(const std::string& type, const AircraftDetailsRe
 }
 
 QStringList GroundObjectDetailLines(const GroundObjectInfo& object) {
-    const QString kind = object.isCarrier ? Tr("Porte-avions")
-                         : object.isShip  ? Tr("Navire")
-                                          : Tr("Véhicule");
+    const QString kind = object.isCarrier
+                             ? Tr(QT_TRANSLATE_NOOP("COrvaneEncyclopedie", "Porte-avions"))
+                         : object.isShip ? Tr(QT_TRANSLATE_NOOP("COrvaneEncyclopedie", "Navire"))
+                                         : Tr(QT_TRANSLATE_NOOP("COrvaneEncyclopedie", "Véhicule"));
     QStringList lines{
         Line(QT_TRANSLATE_NOOP("COrvaneEncyclopedie", "Objet"), object.name),
         Line(QT_TRANSLATE_NOOP("COrvaneEncyclopedie", "Nom complet"), object.fullName),
@@ -86,12 +89,14 @@ QStringList GroundObjectDetailLines(const GroundObjectInfo& object) {
 QStringList TheaterDetailLines(const std::string& name, const CTheater* theater) {
     QStringList lines{Line(QT_TRANSLATE_NOOP("COrvaneEncyclopedie", "Théâtre"), name)};
     if (!theater) {
-        lines << Tr("Dépliez le théâtre pour lire ses zones cibles.");
+        lines << Tr(QT_TRANSLATE_NOOP("COrvaneEncyclopedie",
+                                      "Dépliez le théâtre pour lire ses zones cibles."));
         return lines;
     }
     lines << Line(QT_TRANSLATE_NOOP("COrvaneEncyclopedie", "Nom complet"), theater->GetFullName())
           << Line(QT_TRANSLATE_NOOP("COrvaneEncyclopedie", "Dimensions"),
-                  Tr("%1 x %2 m").arg(Number(theater->GetWidth()), Number(theater->GetHeight())))
+                  Tr(QT_TRANSLATE_NOOP("COrvaneEncyclopedie", "%1 x %2 m"))
+                      .arg(Number(theater->GetWidth()), Number(theater->GetHeight())))
           << Line(QT_TRANSLATE_NOOP("COrvaneEncyclopedie", "Zones cibles"),
                   QString::number(theater->GetTargetAreas().size()));
     std::vector<std::string> nations;
@@ -108,7 +113,7 @@ QStringList AreaDetailLines(const CTargetArea& area) {
             Line(QT_TRANSLATE_NOOP("COrvaneEncyclopedie", "Position"),
                  QStringLiteral("X=%1 Y=%2").arg(Number(area.positionX), Number(area.positionY))),
             Line(QT_TRANSLATE_NOOP("COrvaneEncyclopedie", "Rayon"),
-                 Tr("%1 m").arg(Number(area.radius))),
+                 Tr(QT_TRANSLATE_NOOP("COrvaneEncyclopedie", "%1 m")).arg(Number(area.radius))),
             Line(QT_TRANSLATE_NOOP("COrvaneEncyclopedie", "Cibles"),
                  QString::number(area.targets.size()))};
 }
