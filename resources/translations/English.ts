@@ -59,16 +59,8 @@
         <translation>Save the mission under another name</translation>
     </message>
     <message>
-        <source>Exporter vers le forum Bravo7...</source>
-        <translation>Export to the Bravo7 Forum...</translation>
-    </message>
-    <message>
         <source>Forum Bravo7</source>
         <translation>Bravo7 forum</translation>
-    </message>
-    <message>
-        <source>Exporter vers le forum Delta9...</source>
-        <translation>Export to the Delta9 Forum...</translation>
     </message>
     <message>
         <source>Forum Delta9</source>
@@ -89,10 +81,6 @@
     <message>
         <source>&amp;Annuler</source>
         <translation>&amp;Undo</translation>
-    </message>
-    <message>
-        <source>&amp;Couper</source>
-        <translation>Cu&amp;t</translation>
     </message>
     <message>
         <source>&amp;Copier</source>
@@ -251,43 +239,55 @@
         <translation>Print the active view</translation>
     </message>
     <message>
-        <source>Forum Bravo7 (www.bravo7.example)</source>
-        <translation>Forum Bravo7 (www.bravo7.example)</translation>
-    </message>
-    <message>
         <source>Exporter vers le forum Bravo7</source>
         <translation>Export to the Bravo7 Forum</translation>
-    </message>
-    <message>
-        <source>Forum Delta9 (www.delta9.example)</source>
-        <translation>Forum Delta9 (www.delta9.example)</translation>
     </message>
     <message>
         <source>Exporter vers le forum Delta9</source>
         <translation>Export to the Delta9 Forum</translation>
     </message>
+    <message>
+        <source>Exporter vers le forum &amp;Bravo7...</source>
+        <translation>Export to the &amp;Bravo7 Forum...</translation>
+    </message>
+    <message>
+        <source>Exporter vers le forum &amp;Delta9...</source>
+        <translation>Export to the &amp;Delta9 Forum...</translation>
+    </message>
+    <message>
+        <source>Cou&amp;per</source>
+        <translation>Cu&amp;t</translation>
+    </message>
+    <message>
+        <source>Forum &amp;Bravo7 (www.bravo7.example)</source>
+        <translation>Forum &amp;Bravo7 (www.bravo7.example)</translation>
+    </message>
+    <message>
+        <source>Forum &amp;Delta9 (www.delta9.example)</source>
+        <translation>Forum &amp;Delta9 (www.delta9.example)</translation>
+    </message>
 </context>
 <context>
     <name>CLeftView</name>
     <message>
-        <source>Editer</source>
-        <translation>Edit</translation>
+        <source>&amp;Editer</source>
+        <translation>&amp;Edit</translation>
     </message>
     <message>
-        <source>Localiser</source>
-        <translation>Locate</translation>
+        <source>&amp;Localiser</source>
+        <translation>&amp;Locate</translation>
     </message>
     <message>
-        <source>Supprimer</source>
-        <translation>Delete</translation>
+        <source>&amp;Supprimer</source>
+        <translation>&amp;Delete</translation>
     </message>
     <message>
-        <source>Visible</source>
-        <translation>Visible</translation>
+        <source>&amp;Visible</source>
+        <translation>&amp;Visible</translation>
     </message>
     <message>
-        <source>Informations</source>
-        <translation>Information</translation>
+        <source>&amp;Informations</source>
+        <translation>&amp;Information</translation>
     </message>
 </context>
 <context>
@@ -301,24 +301,12 @@
         <translation>&amp;File</translation>
     </message>
     <message>
-        <source>Fichier récent</source>
-        <translation>Recent Files</translation>
-    </message>
-    <message>
         <source>&amp;Edition</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
         <source>&amp;Affichage</source>
         <translation>&amp;View</translation>
-    </message>
-    <message>
-        <source>Outils</source>
-        <translation>Tools</translation>
-    </message>
-    <message>
-        <source>Options</source>
-        <translation>Options</translation>
     </message>
     <message>
         <source>&amp;?</source>
@@ -351,6 +339,18 @@
     <message>
         <source>Enregistrer sous</source>
         <translation>Save As</translation>
+    </message>
+    <message>
+        <source>&amp;Fichier récent</source>
+        <translation>Recent &amp;Files</translation>
+    </message>
+    <message>
+        <source>&amp;Outils</source>
+        <translation>T&amp;ools</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
     </message>
 </context>
 <context>
@@ -439,6 +439,10 @@
     <message>
         <source>Pour utiliser cette installation de AXW1 pour l&apos;élaboration de vos missions, veuillez appuyer sur le bouton suivant :</source>
         <translation>To use this AXW1 installation for building your missions, please press the following button:</translation>
+    </message>
+    <message>
+        <source>Ce répertoire ne contient pas de dossier TERRAIN : ce n&apos;est sans doute pas une installation de AXW1.</source>
+        <translation>This folder holds no TERRAIN folder: it is probably not an AXW1 installation.</translation>
     </message>
 </context>
 <context>
@@ -531,6 +535,170 @@
     <message>
         <source>Fermer</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>Avion</source>
+        <translation>Aircraft</translation>
+    </message>
+    <message>
+        <source>Rôles :</source>
+        <translation>Roles:</translation>
+    </message>
+    <message>
+        <source>Emports :</source>
+        <translation>Loadouts:</translation>
+    </message>
+    <message>
+        <source>Textures :</source>
+        <translation>Paint schemes:</translation>
+    </message>
+    <message>
+        <source>Objet</source>
+        <translation>Object</translation>
+    </message>
+    <message>
+        <source>Nom complet</source>
+        <translation>Full name</translation>
+    </message>
+    <message>
+        <source>Genre</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Rôle</source>
+        <translation>Role</translation>
+    </message>
+    <message>
+        <source>Théâtre</source>
+        <translation>Theater</translation>
+    </message>
+    <message>
+        <source>Dimensions</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Zones cibles</source>
+        <translation>Target areas</translation>
+    </message>
+    <message>
+        <source>Nations :</source>
+        <translation>Nations:</translation>
+    </message>
+    <message>
+        <source>Zone cible</source>
+        <translation>Target area</translation>
+    </message>
+    <message>
+        <source>Camp</source>
+        <translation>Side</translation>
+    </message>
+    <message>
+        <source>Nation</source>
+        <translation>Nation</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Rayon</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>Cibles</source>
+        <translation>Targets</translation>
+    </message>
+    <message>
+        <source>Cible</source>
+        <translation>Target</translation>
+    </message>
+    <message>
+        <source>Catégorie</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Décalage</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>Cap</source>
+        <translation>Heading</translation>
+    </message>
+    <message>
+        <source>Nom affiché</source>
+        <translation>Display name</translation>
+    </message>
+    <message>
+        <source>Escadron</source>
+        <translation>Squadron</translation>
+    </message>
+    <message>
+        <source>Contenu de l&apos;installation</source>
+        <translation>Contents of the installation</translation>
+    </message>
+    <message>
+        <source>Détails</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Avions</source>
+        <translation>Aircraft</translation>
+    </message>
+    <message>
+        <source>Véhicules</source>
+        <translation>Vehicles</translation>
+    </message>
+    <message>
+        <source>Navires</source>
+        <translation>Ships</translation>
+    </message>
+    <message>
+        <source>porte-avions</source>
+        <translation>aircraft carrier</translation>
+    </message>
+    <message>
+        <source>Théâtres</source>
+        <translation>Theaters</translation>
+    </message>
+    <message>
+        <source>Nations</source>
+        <translation>Nations</translation>
+    </message>
+    <message>
+        <source>Escadrons</source>
+        <translation>Squadrons</translation>
+    </message>
+    <message>
+        <source>(aucun)</source>
+        <translation>(none)</translation>
+    </message>
+    <message>
+        <source>Cet avion n&apos;est pas installé correctement : ses fichiers manquent.</source>
+        <translation>This aircraft is not properly installed: its files are missing.</translation>
+    </message>
+    <message>
+        <source>Porte-avions</source>
+        <translation>Aircraft carrier</translation>
+    </message>
+    <message>
+        <source>Navire</source>
+        <translation>Ship</translation>
+    </message>
+    <message>
+        <source>Véhicule</source>
+        <translation>Vehicle</translation>
+    </message>
+    <message>
+        <source>Dépliez le théâtre pour lire ses zones cibles.</source>
+        <translation>Expand the theater to read its target areas.</translation>
+    </message>
+    <message>
+        <source>%1 x %2 m</source>
+        <translation>%1 x %2 m</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
     </message>
 </context>
 <context>
@@ -663,7 +831,7 @@
     </message>
     <message>
         <source>&amp;Brouillard</source>
-        <translation>F&amp;og</translation>
+        <translation>Fo&amp;g</translation>
     </message>
     <message>
         <source>Altitude de départ de la formation des trainées de co&amp;ndensation</source>
@@ -679,7 +847,7 @@
     </message>
     <message>
         <source>&amp;Rafales de vent</source>
-        <translation>Wind &amp;gusts</translation>
+        <translation>Wind g&amp;usts</translation>
     </message>
 </context>
 <context>

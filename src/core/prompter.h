@@ -13,5 +13,10 @@ public:
     // An information box with an OK button.
     virtual void Message(int stringId, const std::vector<std::string>& args) = 0;
     virtual bool AskYesNo(int stringId, const std::vector<std::string>& args) = 0;
+    // A Yes/No question before something is destroyed (a mission, a waypoint): the answer a
+    // stray Enter gives is No. Prompters that have no default answer ask it as AskYesNo.
+    virtual bool AskDestructive(int stringId, const std::vector<std::string>& args) {
+        return AskYesNo(stringId, args);
+    }
     virtual Answer AskYesNoCancel(int stringId, const std::vector<std::string>& args) = 0;
 };

@@ -1,5 +1,6 @@
 #include "platform/messageboxprompter.h"
 
+#include "platform/busylift.h"
 #include "platform/qtext.h"
 #include "platform/uistrings.h"
 
@@ -16,10 +17,17 @@ QString Text(int id, const std::vector<std::string>& args) {
 
 // The arguments come from files and servers: a text that looks like markup is shown as it is,
 // never rendered. Escape or closing the box gives NoButton.
-QMessageBox::StandardButton Show(QWidget* parent, QMessageBox::Icon icon, const QString& text,
-                                 QMessageBox::StandardButtons buttons) {
+// `defaultButton` NoButton leaves Qt's choice (the first accepting button).
+QMessageBox::StandardButton
+Show(QWidget* parent, QMessageBox::Icon icon, const QString& text,
+     QMessageBox::StandardButtons buttons,
+     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton) {
+    // A box can come from deep inside work done under the wait window and busy cursor.
+    const BusyLift lift;
     QMessageBox box(icon, QStringLiteral("Cartaval"), text, buttons, parent);
     box.setTextFormat(Qt::PlainText);
+    if (defaultButton != QMessageBox::NoButton)
+        box.setDefaultButton(defaultButton);
     box.exec();
     return box.standardButton(box.clickedButton());
 }
@@ -33,6 +41,11 @@ void MessageBoxPrompter::Message(int stringId, const std::vector<std::string>& a
 bool MessageBoxPrompter::AskYesNo(int stringId, const std::vector<std::string>& args) {
     return Show(parent_, QMessageBox::Question, Text(stringId, args),
                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+bool MessageBoxPrompter::AskDestructive(int stringId, const std::vector<std::string>& args) {
+    return Show(parent_, QMessageBox::Question, Text(stringId, args),
+                QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
 Prompter::Answer MessageBoxPrompter::AskYesNoCancel(int stringId,

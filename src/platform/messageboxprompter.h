@@ -1,6 +1,8 @@
 #pragma once
 // The core's Prompter shown as message boxes over a parent window: information boxes with
-// OK, questions with Yes/No (question icon) or Yes/No/Cancel. Texts come from the string
+// OK, questions with Yes/No (question icon) or Yes/No/Cancel; a question before something is
+// destroyed has No as its default button. While a box is up, the wait window is hidden and
+// the busy cursor lifted (BusyLift). Texts come from the string
 // table (translated) with the core's Windows-1252 arguments converted for display, and are
 // shown as plain text: an argument holding markup is never rendered.
 #include "prompter.h"
@@ -14,6 +16,7 @@ public:
 
     void Message(int stringId, const std::vector<std::string>& args) override;
     bool AskYesNo(int stringId, const std::vector<std::string>& args) override;
+    bool AskDestructive(int stringId, const std::vector<std::string>& args) override;
     Answer AskYesNoCancel(int stringId, const std::vector<std::string>& args) override;
 
 private:

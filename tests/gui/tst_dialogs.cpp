@@ -114,6 +114,9 @@ private slots:
     void installationSuggestionComesFromTheWineRegistry();
     void installationBrowseStartsAtTheTypedFolder();
     void installationReportsAnOptionsFileThatCannotBeWritten();
+    void installationSaysWhenAFolderHoldsNoTheaters_data();
+    void installationSaysWhenAFolderHoldsNoTheaters();
+    void readOnlyFieldsLookReadOnlyAndAreOutOfTheTabOrder();
 
     void unitsDialogShowsConversionsAndWritesTheChosenUnits_data();
     void unitsDialogShowsConversionsAndWritesTheChosenUnits();
@@ -203,7 +206,10 @@ void TestDialogs::installationSuggestionComesFromTheWineRegistry() {
             ButtonNamed(&noRegistry, QStringLiteral(u"Définir comme installation à utiliser avec "
                                                     u"le Cartaval"));
         QVERIFY(use);
-        QVERIFY2(!use->isEnabled(), "nothing to copy without a registry entry");
+        // Nothing to offer without a registry entry: the edit field and the browser only.
+        QVERIFY(!use->isVisibleTo(&noRegistry));
+        for (const QLineEdit* line : noRegistry.findChildren<QLineEdit*>())
+            QVERIFY(!line->isReadOnly() || !line->isVisibleTo(&noRegistry));
     }
     WriteFile(QDir(wine_).filePath(QStringLiteral("system.reg")),
               "WINE REGISTRY Version 2\n\n"
@@ -219,7 +225,7 @@ void TestDialogs::installationSuggestionComesFromTheWineRegistry() {
     QCOMPARE(edit->text(), QString());
     QPushButton* use = ButtonNamed(
         &dialog, QStringLiteral(u"Définir comme installation à utiliser avec le Cartaval"));
-    QVERIFY(use && use->isEnabled());
+    QVERIFY(use && use->isVisibleTo(&dialog) && use->isEnabled());
     use->click();
     QCOMPARE(edit->text(), expected);
     ButtonNamed(&dialog, QStringLiteral("OK"))->click();
@@ -275,6 +281,72 @@ void TestDialogs::installationReportsAnOptionsFileThatCannotBeWritten() {
     QVERIFY2(warning.contains(QStringLiteral("plain")), "the reason names the folder");
     QCOMPARE(GetConfig().GetInstallPath(), std::string("/jeux/axw1/"));
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
+}
+
+void TestDialogs::installationSaysWhenAFolderHoldsNoTheaters_data() {
+    QTest::addColumn<QString>("relative"); // below the scratch folder; "-" for an empty field
+    QTest::addColumn<QString>("terrain");  // folder made inside it, empty for none
+    QTest::addColumn<bool>("warned");
+    QTest::newRow("TERRAIN") << "jeu1"
+                             << "TERRAIN" << false;
+    QTest::newRow("Terrain, other case") << "jeu2"
+                                         << "Terrain" << false;
+    QTest::newRow("no TERRAIN") << "jeu3"
+                                << "" << true;
+    QTest::newRow("missing folder") << "absent"
+                                    << "" << true;
+    QTest::newRow("empty field") << "-"
+                                 << "" << false;
+}
+
+// The warning is shown as the folder is typed, and OK still keeps the folder.
+void TestDialogs::installationSaysWhenAFolderHoldsNoTheaters() {
+    QFETCH(QString, relative);
+    QFETCH(QString, terrain);
+    QFETCH(bool, warned);
+    const QString folder = relative == u'-' ? QString() : temp_->filePath(relative);
+    if (relative != QStringLiteral("absent") && !folder.isEmpty())
+        QVERIFY(QDir().mkpath(QDir(folder).filePath(terrain)));
+    COrvaneDlgInstallation dialog;
+    dialog.show();
+    auto* edit = qobject_cast<QLineEdit*>(dialog.focusWidget());
+    QVERIFY(edit);
+    edit->setText(QStringLiteral("x"));
+    edit->setText(folder);
+    bool shown = false;
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+        if (label->text().contains(QStringLiteral("TERRAIN")))
+            shown = label->isVisible();
+    }
+    QCOMPARE(shown, warned);
+    ButtonNamed(&dialog, QStringLiteral("OK"))->click();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(GetConfig().GetInstallPath(), folder.toStdString());
+}
+
+// Fields that only show a value are drawn on the window's colour and skipped by Tab.
+void TestDialogs::readOnlyFieldsLookReadOnlyAndAreOutOfTheTabOrder() {
+    WriteFile(QDir(wine_).filePath(QStringLiteral("system.reg")),
+              "WINE REGISTRY Version 2\n\n"
+              "[Software\\\\Pellmark Games\\\\Axwing Raiders] 1700000001\n"
+              "\"Install Path\"=\"C:\\\\Jeux\\\\AXW1\"\n");
+    COrvaneDlgInstallation installation;
+    COrvaneDlgUnits units;
+    CDlgGetPath browser;
+    for (QDialog* dialog : std::initializer_list<QDialog*>{&installation, &units, &browser}) {
+        int readOnly = 0;
+        for (const QLineEdit* line : dialog->findChildren<QLineEdit*>()) {
+            if (!line->isReadOnly())
+                continue;
+            ++readOnly;
+            const char* name = dialog->metaObject()->className();
+            QVERIFY2(!(line->focusPolicy() & Qt::TabFocus), name);
+            QVERIFY2(line->palette().color(QPalette::Base) ==
+                         line->palette().color(QPalette::Window),
+                     name);
+        }
+        QVERIFY2(readOnly > 0, dialog->metaObject()->className());
+    }
 }
 
 void TestDialogs::unitsDialogShowsConversionsAndWritesTheChosenUnits_data() {
@@ -380,6 +452,16 @@ void TestDialogs::languageSelectionFollowsTheCurrentLanguage() {
     COrvaneFirstStartDlg firstStart(current, {folder});
     QCOMPARE(firstStart.Languages(), language.Languages());
     QCOMPARE(firstStart.SelectedLanguage(), selected);
+    // The user reads language names, not file names.
+    for (QDialog* dialog : std::initializer_list<QDialog*>{&language, &firstStart}) {
+        const QComboBox* list = dialog->findChild<QComboBox*>();
+        QVERIFY(list);
+        QStringList shown;
+        for (int i = 0; i < list->count(); ++i)
+            shown << list->itemText(i);
+        QCOMPARE(shown, (QStringList{QStringLiteral(u"Français"), QStringLiteral("Deutsch"),
+                                     QStringLiteral("English")}));
+    }
 }
 
 void TestDialogs::languageDialogsLookInTheApplicationFolder() {
@@ -641,7 +723,7 @@ void TestDialogs::screenshots() {
     shoot(browser, "getpath");
     COrvaneDlgLogin login;
     shoot(login, "login");
-    COrvaneEncyclopedie encyclopedia;
+    COrvaneEncyclopedie encyclopedia(GetConfig());
     shoot(encyclopedia, "encyclopedie");
     COrvaneDlgWait wait;
     wait.ShowNow();

@@ -255,7 +255,7 @@ void TestLanguages::frameSwitchesToEnglishAndBack() {
     frame->SwitchLanguage(QStringLiteral("English.qm"));
     QCOMPARE(menuTitles(),
              (QStringList{QStringLiteral("&File"), QStringLiteral("&Edit"), QStringLiteral("&View"),
-                          QStringLiteral("Tools"), QStringLiteral("&Help")}));
+                          QStringLiteral("T&ools"), QStringLiteral("&Help")}));
     QCOMPARE(frame->Action(CommandId::FileSaveAs)->text(), QStringLiteral("Save &As..."));
     QCOMPARE(frame->Action(CommandId::ViewMap)->toolTip(),
              QStringLiteral("Map of the theater of operations"));
@@ -274,8 +274,9 @@ void TestLanguages::frameSwitchesToEnglishAndBack() {
     // A mission without a file is untitled in the interface's language.
     QCOMPARE(frame->LeftView()->topLevelItem(0)->text(0), QStringLiteral("New Mission"));
     QVERIFY(frame->windowTitle().startsWith(QStringLiteral("New Mission")));
-    // Within each menu a letter leads to one item only.
+    // Within each menu a letter leads to one item only, and every item has one.
     QVERIFY2(MnemonicClashes(menuTitles()).isEmpty(), qPrintable(menuTitles().join(u' ')));
+    QCOMPARE(MnemonicProblems(frame->menuBar()), QString());
     for (const QMenu* menu : frame->menuBar()->findChildren<QMenu*>()) {
         const QStringList items = ActionTexts(menu->actions());
         QVERIFY2(MnemonicClashes(items).isEmpty(),

@@ -11,12 +11,14 @@
 #include "mission/missiondata.h"
 
 #include <QAbstractButton>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -205,6 +207,25 @@ private slots:
         QVERIFY(!QGuiApplication::overrideCursor());
     }
 
+    // The general information view reports an unreadable date while the open still runs: the
+    // box comes up with the wait window hidden and the normal cursor all the same.
+    void unreadableDateComesUpWithoutTheWaitWindow() {
+        QVERIFY(WriteValleeTheater(home_->path()));
+        const QString path =
+            WriteFile(QStringLiteral("date.msn"),
+                      "[MissionHeader]\r\nMissionMap=Vallee\r\nStartDate=13/45/1968\r\n\r\n"
+                      "[MissionData]\r\nPlayerMissionID=1\r\n\r\n"
+                      "[AircraftMission001]\r\nName=Alpha\r\n");
+        QCOMPARE(frame_->CurrentView(), int(CommandId::ViewInfos));
+        BoxMoment moment;
+        NoteNextBox(frame_.get(), &moment);
+        QVERIFY(frame_->OpenPath(path));
+        QVERIFY2(moment.text.contains(QStringLiteral("(13/45/1968)")), qPrintable(moment.text));
+        QCOMPARE(moment.waitWindowsShown, 0);
+        QVERIFY(!moment.busyCursor);
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
     // Opening from another view brings back the general information view for the new mission
     // only: the old mission's unreadable date is not reported on the way.
     void openReportsNothingAboutTheOldMission() {
@@ -328,14 +349,17 @@ private slots:
             {Qt::CTRL | Qt::Key_O, CommandId::FileOpen, true},
             {Qt::CTRL | Qt::Key_S, CommandId::FileSave, true},
             {Qt::CTRL | Qt::Key_P, CommandId::FilePrint, false},
-            {Qt::CTRL | Qt::Key_Z, CommandId::EditUndo, true},
-            {Qt::ALT | Qt::Key_Backspace, CommandId::EditUndo, true},
-            {Qt::CTRL | Qt::Key_X, CommandId::EditCut, true},
-            {Qt::SHIFT | Qt::Key_Delete, CommandId::EditCut, true},
-            {Qt::CTRL | Qt::Key_C, CommandId::EditCopy, true},
-            {Qt::CTRL | Qt::Key_Insert, CommandId::EditCopy, true},
-            {Qt::CTRL | Qt::Key_V, CommandId::EditPaste, true},
-            {Qt::SHIFT | Qt::Key_Insert, CommandId::EditPaste, true},
+            {Qt::CTRL | Qt::SHIFT | Qt::Key_S, CommandId::FileSaveAs, true},
+            {Qt::CTRL | Qt::Key_Q, CommandId::AppExit, true},
+            // No text field has the keyboard: the Edit commands have nothing to act on.
+            {Qt::CTRL | Qt::Key_Z, CommandId::EditUndo, false},
+            {Qt::ALT | Qt::Key_Backspace, CommandId::EditUndo, false},
+            {Qt::CTRL | Qt::Key_X, CommandId::EditCut, false},
+            {Qt::SHIFT | Qt::Key_Delete, CommandId::EditCut, false},
+            {Qt::CTRL | Qt::Key_C, CommandId::EditCopy, false},
+            {Qt::CTRL | Qt::Key_Insert, CommandId::EditCopy, false},
+            {Qt::CTRL | Qt::Key_V, CommandId::EditPaste, false},
+            {Qt::SHIFT | Qt::Key_Insert, CommandId::EditPaste, false},
             {Qt::Key_F6, CommandId::NextPane, true},
             {Qt::SHIFT | Qt::Key_F6, CommandId::PrevPane, true},
         };
@@ -375,13 +399,52 @@ private slots:
                       {CommandId::ExportForum2, QStringLiteral("Delta9")}};
         for (int i = 0; i < 2; ++i) {
             QCOMPARE(items[i]->data().toInt(), forums[i].command);
-            QVERIFY2(items[i]->text().startsWith(QStringLiteral("Forum ") + forums[i].name + u' '),
+            const QString text = QString(items[i]->text()).remove(u'&');
+            QVERIFY2(text.startsWith(QStringLiteral("Forum ") + forums[i].name + u' '),
                      qPrintable(items[i]->text()));
             QVERIFY2(items[i]->text().contains(QStringLiteral("www.")),
                      qPrintable(items[i]->text()));
             QVERIFY(!items[i]->isEnabled());
         }
     }
+
+    // The Edit commands follow the focused control: nothing for the tree, what a text field
+    // can do for it; and they act on that field.
+    void editCommandsFollowTheFocusedControl() {
+        auto* field = new QLineEdit(frame_->RightView());
+        frame_->show();
+        frame_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(frame_.get()));
+        QApplication::clipboard()->clear();
+        const auto states = [this] {
+            QList<bool> on;
+            for (int id : {CommandId::EditUndo, CommandId::EditCut, CommandId::EditCopy,
+                           CommandId::EditPaste})
+                on << frame_->Action(id)->isEnabled();
+            return on;
+        };
+        frame_->LeftView()->setFocus();
+        QCOMPARE(states(), (QList<bool>{false, false, false, false}));
+        field->setFocus();
+        QTest::keyClicks(field, QStringLiteral("Alpha"));
+        QCOMPARE(states(), (QList<bool>{true, false, false, false}));
+        field->selectAll();
+        QCOMPARE(states(), (QList<bool>{true, true, true, false}));
+        frame_->Action(CommandId::EditCopy)->trigger();
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Alpha"));
+        QCOMPARE(states(), (QList<bool>{true, true, true, true}));
+        frame_->Action(CommandId::EditUndo)->trigger();
+        QVERIFY(field->text() != QStringLiteral("Alpha"));
+        field->setReadOnly(true);
+        field->setText(QStringLiteral("Lu"));
+        field->selectAll();
+        QCOMPARE(states(), (QList<bool>{false, false, true, false}));
+        frame_->LeftView()->setFocus();
+        QCOMPARE(states(), (QList<bool>{false, false, false, false}));
+    }
+
+    // Every menu item and menu title can be reached with its own letter.
+    void menusHaveDistinctMnemonics() { QCOMPARE(MnemonicProblems(frame_->menuBar()), QString()); }
 
     // A language switch rebuilds the menus and does not leave the old ones behind.
     void languageSwitchDropsTheOldMenus() {
@@ -437,6 +500,34 @@ private slots:
         }
     }
 
+    // Size, place, maximized state and tree width come back at the next run, from the
+    // application folder; the first run has the tree's 200 pixels.
+    void windowStateIsRememberedInTheApplicationFolder() {
+        frame_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(frame_.get()));
+        QTRY_COMPARE(frame_->LeftView()->width(), 200);
+        frame_->resize(640, 480);
+        frame_->findChild<QSplitter*>()->setSizes({260, 380});
+        QVERIFY(frame_->close());
+        QVERIFY(QFile::exists(home_->filePath(QStringLiteral("window.ini"))));
+        const auto reopen = [this] {
+            frame_.reset();
+            frame_ = std::make_unique<CMainFrame>(*doc_);
+            frame_->show();
+            return QTest::qWaitForWindowExposed(frame_.get());
+        };
+        QVERIFY(reopen());
+        QTRY_COMPARE(frame_->size(), QSize(640, 480));
+        QTRY_COMPARE(frame_->LeftView()->width(), 260);
+        QVERIFY(!frame_->isMaximized());
+        frame_->showMaximized();
+        QTRY_VERIFY(frame_->isMaximized());
+        QVERIFY(frame_->close());
+        QVERIFY(reopen());
+        QTRY_VERIFY(frame_->isMaximized());
+        QTRY_COMPARE(frame_->LeftView()->width(), 260);
+    }
+
     // Menu help and other messages are drawn in the status bar's free space on the left: the
     // panes must leave it room.
     void statusBarLeavesRoomForMessages() {
@@ -479,7 +570,7 @@ private slots:
         frame_ = std::make_unique<CMainFrame>(*doc_);
         QMenu* recent = nullptr;
         for (QMenu* menu : frame_->menuBar()->findChildren<QMenu*>()) {
-            if (menu->title() == QStringLiteral("Fichier récent"))
+            if (menu->title() == QStringLiteral("&Fichier récent"))
                 recent = menu;
         }
         QVERIFY(recent);
@@ -502,7 +593,7 @@ private slots:
         auto recentEntries = [this] {
             QMenu* recent = nullptr;
             for (QMenu* menu : frame_->menuBar()->findChildren<QMenu*>()) {
-                if (menu->title() == QStringLiteral("Fichier récent"))
+                if (menu->title() == QStringLiteral("&Fichier récent"))
                     recent = menu;
             }
             return recent ? recent->actions() : QList<QAction*>();

@@ -139,7 +139,7 @@ private slots:
         CPluginMenus table;
         table.LoadPlugins(bar.get(), appFolder->path());
 
-        QCOMPARE(MenuTitles(bar.get()), (QStringList{"&Fichier", "&?", "Greffons"}));
+        QCOMPARE(MenuTitles(bar.get()), (QStringList{"&Fichier", "&?", "&Greffons"}));
         QCOMPARE(bar->actions().last()->menu(), table.PluginsMenu());
         QCOMPARE(MenuTitles(table.PluginsMenu()), (QStringList{"Trois", "Vide", "Deux"}));
         QCOMPARE(Items(PopUp(table, "Trois")),
@@ -184,12 +184,12 @@ private slots:
         CPluginMenus table;
         table.LoadPlugins(oldBar.get(), appFolder->path());
         table.LoadPlugins(oldBar.get(), appFolder->path());
-        QCOMPARE(MenuTitles(oldBar.get()), (QStringList{"&Fichier", "&?", "Greffons"}));
+        QCOMPARE(MenuTitles(oldBar.get()), (QStringList{"&Fichier", "&?", "&Greffons"}));
 
         auto newBar = FrameMenuBar();
         table.LoadPlugins(newBar.get(), appFolder->path());
         QCOMPARE(MenuTitles(oldBar.get()), (QStringList{"&Fichier", "&?"}));
-        QCOMPARE(MenuTitles(newBar.get()), (QStringList{"&Fichier", "&?", "Greffons"}));
+        QCOMPARE(MenuTitles(newBar.get()), (QStringList{"&Fichier", "&?", "&Greffons"}));
         QCOMPARE(table.Plugins().size(), size_t(2));
         QCOMPARE(Items(PopUp(table, "Deux")),
                  (QStringList{"Deux élément 0=40003", "Deux élément 1=40004"}));
@@ -201,7 +201,7 @@ private slots:
         // Menus rebuilt when the old bar was already gone.
         oldBar.reset();
         table.LoadPlugins(newBar.get(), appFolder->path());
-        QCOMPARE(MenuTitles(newBar.get()), (QStringList{"&Fichier", "&?", "Greffons"}));
+        QCOMPARE(MenuTitles(newBar.get()), (QStringList{"&Fichier", "&?", "&Greffons"}));
     }
 
     void closingRemovesTheMenusAndForgetsTheCommands() {
@@ -304,7 +304,7 @@ private slots:
         auto frame = std::make_unique<CMainFrame>(doc);
         auto examplePopUp = [&frame]() -> QMenu* {
             const QList<QAction*> menus = frame->menuBar()->actions();
-            if (menus.isEmpty() || menus.last()->text() != QStringLiteral("Greffons"))
+            if (menus.isEmpty() || menus.last()->text() != QStringLiteral("&Greffons"))
                 return nullptr;
             const QList<QAction*> popups = menus.last()->menu()->actions();
             return popups.isEmpty() ? nullptr : popups.first()->menu();

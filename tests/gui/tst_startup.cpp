@@ -17,6 +17,8 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
+#include <QSplashScreen>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -89,28 +91,93 @@ private slots:
         QCOMPARE(shortcut.count(), 0);
     }
 
-    void firstStartAsksForTheLanguage() {
-        bool asked = false;
-        OnNextModal([&asked](QWidget* modal) {
-            if (auto* dialog = qobject_cast<COrvaneFirstStartDlg*>(modal)) {
-                asked = true;
-                dialog->accept();
-            }
+    // A new user chooses the language, then an installation; the mission of the command line
+    // waits for that choice and opens on the installation chosen. No splash stands over the
+    // dialogs.
+    void firstStartLeadsToTheInstallationThenTheMission() {
+        QStringList seen;
+        OnNextModal([&seen](QWidget* modal) {
+            auto* dialog = qobject_cast<COrvaneFirstStartDlg*>(modal);
+            QVERIFY(dialog);
+            seen << QStringLiteral("first start") << SplashesShown();
+            OnNextModal([&seen](QWidget* modal) {
+                auto* installation = qobject_cast<COrvaneDlgInstallation*>(modal);
+                QVERIFY(installation);
+                seen << QStringLiteral("installation");
+                SetInstallationField(installation, kDemo + u'/');
+                installation->accept();
+            });
+            dialog->accept();
         });
-        Start({"cartaval"});
-        QTRY_VERIFY(asked);
-        QTRY_COMPARE(GetConfig().GetLanguage(), std::string("Fran\xE7"
-                                                            "ais"));
+        app_ = std::make_unique<COrvaneApp>();
+        QCOMPARE(app_->Start({"cartaval", kDemoMission}, true), -1);
+        app_->Frame()->activateWindow();
+        QTRY_COMPARE(seen, (QStringList{"first start", "no splash", "installation"}));
+        QTRY_COMPARE(app_->Frame()->windowTitle(),
+                     QStringLiteral("Valmerie_OperationTonnerre.msn - Cartaval"));
+        QVERIFY(app_->Document().PlayerFlight());
+        QCOMPARE(GetConfig().GetLanguage(), std::string("Fran\xE7"
+                                                        "ais"));
+        QCOMPARE(GetConfig().GetInstallPath(), (kDemo + u'/').toStdString());
         QVERIFY(QFile::exists(home_->filePath(QStringLiteral("options.ini"))));
     }
 
-    void missingInstallationIsPointedOut() {
+    // Without an installation the message says so, then the installation dialog is offered.
+    void missingInstallationIsPointedOutAndOffered() {
         WriteOptions(QString());
         QString text;
-        AnswerNextBox(QMessageBox::Ok, &text);
+        bool offered = false;
+        OnNextModal([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(box);
+            text = box->text();
+            OnNextModal([&offered](QWidget* modal) {
+                offered = qobject_cast<COrvaneDlgInstallation*>(modal) != nullptr;
+            });
+            box->button(QMessageBox::Ok)->click();
+        });
         Start({"cartaval"});
-        QTRY_VERIFY(!text.isEmpty());
+        QTRY_VERIFY(offered);
         QVERIFY(text.startsWith(QStringLiteral("Veuillez spécifier le chemin d'accès")));
+    }
+
+    // A message at start-up (a mission whose theater is not installed) comes up with the
+    // splash already gone.
+    void splashIsGoneBeforeAMessageBox() {
+        WriteOptions(kDemo + u'/');
+        const QString path = WriteUninstalledMission();
+        QString splash;
+        OnNextModal([&splash](QWidget* modal) {
+            splash = SplashesShown();
+            if (auto* box = qobject_cast<QMessageBox*>(modal))
+                box->button(QMessageBox::Ok)->click();
+        });
+        app_ = std::make_unique<COrvaneApp>();
+        QCOMPARE(app_->Start({"cartaval", path}, true), -1);
+        QCOMPARE(splash, QStringLiteral("no splash"));
+    }
+
+    // --version and --help answer on a machine without any display.
+    void versionAndHelpNeedNoDisplay_data() {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("--version") << QStringLiteral("--version") << QStringLiteral("Cartaval ");
+        QTest::newRow("--help") << QStringLiteral("--help") << QStringLiteral("--capture-window");
+    }
+    void versionAndHelpNeedNoDisplay() {
+        QFETCH(QString, option);
+        QFETCH(QString, answer);
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+            environment.remove(QString::fromLatin1(name));
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(CARTAVAL_EXECUTABLE), {option});
+        QVERIFY(process.waitForFinished(30000));
+        const QString out = QString::fromLocal8Bit(process.readAllStandardOutput());
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(process.exitCode() == 0, qPrintable(process.readAllStandardError()));
+        QVERIFY2(out.contains(answer), qPrintable(out));
     }
 
     void demoMissionOpensFromTheCommandLine() {
@@ -163,10 +230,7 @@ private slots:
         OnNextModal([&folder](QWidget* modal) {
             auto* dialog = qobject_cast<COrvaneDlgInstallation*>(modal);
             QVERIFY(dialog);
-            for (auto* edit : dialog->findChildren<QLineEdit*>()) {
-                if (!edit->isReadOnly())
-                    edit->setText(folder);
-            }
+            SetInstallationField(dialog, folder);
             dialog->accept();
         });
         frame->Action(CommandId::Installations)->trigger();
@@ -176,11 +240,7 @@ private slots:
 
     void missionOnAnUninstalledTheaterLeavesANewMission() {
         WriteOptions(kDemo + u'/');
-        const QString path = home_->filePath(QStringLiteral("ailleurs.msn"));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("[MissionHeader]\r\nMissionMap=Nulle Part\r\n");
-        file.close();
+        const QString path = WriteUninstalledMission();
         QString text;
         AnswerNextBox(QMessageBox::Ok, &text);
         Start({"cartaval", path});
@@ -189,6 +249,30 @@ private slots:
     }
 
 private:
+    QString WriteUninstalledMission() {
+        const QString path = home_->filePath(QStringLiteral("ailleurs.msn"));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            return QString();
+        file.write("[MissionHeader]\r\nMissionMap=Nulle Part\r\n");
+        return path;
+    }
+
+    static QString SplashesShown() {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (qobject_cast<QSplashScreen*>(window) && window->isVisible())
+                return QStringLiteral("splash shown");
+        }
+        return QStringLiteral("no splash");
+    }
+
+    static void SetInstallationField(COrvaneDlgInstallation* dialog, const QString& folder) {
+        for (auto* edit : dialog->findChildren<QLineEdit*>()) {
+            if (!edit->isReadOnly())
+                edit->setText(folder);
+        }
+    }
+
     void WriteOptions(const QString& installPath) {
         QFile options(home_->filePath(QStringLiteral("options.ini")));
         QVERIFY(options.open(QIODevice::WriteOnly));

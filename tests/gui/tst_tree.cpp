@@ -12,6 +12,8 @@
 
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -28,9 +30,8 @@ struct MenuSeen {
     QStringList texts;
 };
 
-// Sends a right click at `at` (viewport coordinates) as the viewport passes it on, and closes
-// the menu it opens, if any, noting its texts.
-MenuSeen RightClick(CLeftView& tree, QPoint at) {
+// Runs `open` and closes the pop-up menu it opens, if any, noting its texts.
+MenuSeen SeeMenu(const std::function<void()>& open) {
     MenuSeen seen;
     QTimer closer;
     closer.setInterval(10);
@@ -43,9 +44,16 @@ MenuSeen RightClick(CLeftView& tree, QPoint at) {
         }
     });
     closer.start();
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, tree.viewport()->mapToGlobal(at));
-    QApplication::sendEvent(tree.viewport(), &event);
+    open();
     return seen;
+}
+
+// Sends a right click at `at` (viewport coordinates) as the viewport passes it on.
+MenuSeen RightClick(CLeftView& tree, QPoint at) {
+    return SeeMenu([&tree, at] {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, tree.viewport()->mapToGlobal(at));
+        QApplication::sendEvent(tree.viewport(), &event);
+    });
 }
 
 QList<int> Ids(const QMenu& menu) {
@@ -73,6 +81,9 @@ private slots:
     void rightClickSelectsTheItemUnderTheMouse();
     void missionMenuCarriesIdsAndFollowsVisibility();
     void targetMenuAndItemsWithoutMenu();
+    void menuKeysOpenThePopUpMenu_data();
+    void menuKeysOpenThePopUpMenu();
+    void deleteThenEnterKeepsTheMission();
 
 private:
     std::unique_ptr<QTemporaryDir> home_;
@@ -117,11 +128,11 @@ void TestTree::rightClickSelectsTheItemUnderTheMouse() {
     QTreeWidgetItem* area = tree_->ItemFor(doc_->Theater().GetTargetAreas()[0].get());
     QTreeWidgetItem* last = tree_->ItemFor(doc_->Missions()[1].get());
     QVERIFY(alpha && area && last);
-    const QStringList missionMenu{"Editer", "Localiser", "Supprimer", "Visible"};
+    const QStringList missionMenu{"&Editer", "&Localiser", "&Supprimer", "&Visible"};
     struct Case {
         QTreeWidgetItem* item;
         QStringList menu; // empty: no menu
-    } cases[] = {{root, {}},        {targets, {}},        {area, {"Informations", "Localiser"}},
+    } cases[] = {{root, {}},        {targets, {}},        {area, {"&Informations", "&Localiser"}},
                  {airFriendly, {}}, {alpha, missionMenu}, {waypoint, {}}};
     for (const Case& c : cases) {
         tree_->setCurrentItem(last);
@@ -139,7 +150,7 @@ void TestTree::missionMenuCarriesIdsAndFollowsVisibility() {
     tree_->setCurrentItem(item);
     std::unique_ptr<QMenu> menu = tree_->ContextMenuFor(item);
     QVERIFY(menu);
-    QCOMPARE(Texts(*menu), (QStringList{"Editer", "Localiser", "Supprimer", "Visible"}));
+    QCOMPARE(Texts(*menu), (QStringList{"&Editer", "&Localiser", "&Supprimer", "&Visible"}));
     QCOMPARE(Ids(*menu), (QList<int>{CommandId::TreeEdit, CommandId::TreeLocate,
                                      CommandId::TreeDelete, CommandId::TreeVisible}));
     // The check mark shows the flag; the action toggles it, twice back to visible.
@@ -170,7 +181,7 @@ void TestTree::targetMenuAndItemsWithoutMenu() {
         tree_->setCurrentItem(item);
         std::unique_ptr<QMenu> menu = tree_->ContextMenuFor(item);
         QVERIFY(menu);
-        QCOMPARE(Texts(*menu), (QStringList{"Informations", "Localiser"}));
+        QCOMPARE(Texts(*menu), (QStringList{"&Informations", "&Localiser"}));
         QCOMPARE(Ids(*menu), (QList<int>{CommandId::TreeTargetInfo, CommandId::TreeTargetLocate}));
         menu->actions().at(1)->trigger();
         QCOMPARE(located.back(), object);
@@ -180,6 +191,50 @@ void TestTree::targetMenuAndItemsWithoutMenu() {
     QTreeWidgetItem* alpha = tree_->ItemFor(doc_->Missions()[0].get());
     for (QTreeWidgetItem* item : {root, root->child(1), root->child(2)->child(1), alpha->child(0)})
         QVERIFY2(!tree_->ContextMenuFor(item), qPrintable(item->text(0)));
+}
+
+// Shift+F10 opens the current item's menu, as the Menu key does (which the window system
+// turns into a context-menu event itself, out of reach of simulated keys); the menu's items
+// each have their own mnemonic.
+void TestTree::menuKeysOpenThePopUpMenu_data() {
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::newRow("Shift+F10") << QKeySequence(Qt::SHIFT | Qt::Key_F10);
+}
+
+void TestTree::menuKeysOpenThePopUpMenu() {
+    QFETCH(QKeySequence, keys);
+    tree_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(tree_.get()));
+    tree_->setFocus();
+    tree_->setCurrentItem(tree_->ItemFor(doc_->Missions()[0].get()));
+    const MenuSeen seen = SeeMenu([this, keys] { QTest::keySequence(tree_.get(), keys); });
+    QVERIFY(seen.shown);
+    QCOMPARE(seen.texts, (QStringList{"&Editer", "&Localiser", "&Supprimer", "&Visible"}));
+    for (const QTreeWidgetItem* item : {tree_->ItemFor(doc_->Missions()[0].get()),
+                                        tree_->ItemFor(doc_->Theater().GetTargetAreas()[0].get())}) {
+        const std::unique_ptr<QMenu> menu = tree_->ContextMenuFor(item);
+        QVERIFY(menu);
+        QCOMPARE(MnemonicProblems(menu.get()), QString());
+    }
+}
+
+// Delete then a stray Enter must not lose the flight: the question's default is "Non".
+void TestTree::deleteThenEnterKeepsTheMission() {
+    tree_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(tree_.get()));
+    tree_->setFocus();
+    tree_->setCurrentItem(tree_->ItemFor(doc_->Missions()[0].get()));
+    bool defaultIsNo = false;
+    OnNextModal([&defaultIsNo](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        defaultIsNo = box->defaultButton() == box->button(QMessageBox::No);
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    QTest::keyClick(tree_.get(), Qt::Key_Delete);
+    QVERIFY(defaultIsNo);
+    QCOMPARE(doc_->Missions().size(), size_t(2));
+    QVERIFY(tree_->ItemFor(doc_->Missions()[0].get()));
 }
 
 QTEST_MAIN(TestTree)

@@ -28,6 +28,7 @@
 #include <QFile>
 #include <QPainter>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include <iostream>
 
@@ -128,11 +129,29 @@ private:
         CDlgGetPath browser(frame);
         browser.SetStartFolder(install_);
         Save(browser, "dialog-folder-browser", language);
-        COrvaneEncyclopedie encyclopedia(frame);
+        COrvaneEncyclopedie encyclopedia(GetConfig(), frame);
+        ShowAnAircraft(encyclopedia);
         Save(encyclopedia, "dialog-encyclopedia", language);
         COrvaneDlgWait wait(frame);
         wait.ShowNow();
         Save(wait, "window-wait", language, false);
+    }
+
+    // The first aircraft selected with its details, the first theater opened on its areas.
+    static void ShowAnAircraft(COrvaneEncyclopedie& encyclopedia) {
+        QTreeWidget* tree = encyclopedia.Tree();
+        for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+            QTreeWidgetItem* group = tree->topLevelItem(i);
+            if (group->childCount() == 0)
+                continue;
+            const auto kind = COrvaneEncyclopedie::KindOf(group->child(0));
+            if (kind == COrvaneEncyclopedie::Kind::Theater)
+                group->setExpanded(true);
+            if (kind == COrvaneEncyclopedie::Kind::Aircraft) {
+                group->setExpanded(true);
+                tree->setCurrentItem(group->child(0));
+            }
+        }
     }
 
     QString output_;

@@ -28,7 +28,7 @@ bool COrvaneDoc::RemoveMission(const CMission* mission) {
 
 bool COrvaneDoc::DeleteMission(const CMission* mission, Prompter& prompter, int stringId,
                                const std::string& label) {
-    if (!model_.Find(mission) || !prompter.AskYesNo(stringId, {label}))
+    if (!model_.Find(mission) || !prompter.AskDestructive(stringId, {label}))
         return false;
     return RemoveMission(mission);
 }

@@ -27,17 +27,17 @@ const Command kCommands[] = {
     {CommandId::FilePrint, QT_TRANSLATE_NOOP("CFrameActions", "&Imprimer..."),
      QT_TRANSLATE_NOOP("CFrameActions", "Imprimer la vue active")},
     {CommandId::ExportForum1,
-     QT_TRANSLATE_NOOP("CFrameActions", "Exporter vers le forum Bravo7..."),
+     QT_TRANSLATE_NOOP("CFrameActions", "Exporter vers le forum &Bravo7..."),
      QT_TRANSLATE_NOOP("CFrameActions", "Forum Bravo7")},
     {CommandId::ExportForum2,
-     QT_TRANSLATE_NOOP("CFrameActions", "Exporter vers le forum Delta9..."),
+     QT_TRANSLATE_NOOP("CFrameActions", "Exporter vers le forum &Delta9..."),
      QT_TRANSLATE_NOOP("CFrameActions", "Forum Delta9")},
     {CommandId::PostToForum, QT_TRANSLATE_NOOP("CFrameActions", "Poster la mission sur un Forum"),
      QT_TRANSLATE_NOOP("CFrameActions", "Poster la mission sur un Forum")},
     {CommandId::AppExit, QT_TRANSLATE_NOOP("CFrameActions", "&Quitter"),
      QT_TRANSLATE_NOOP("CFrameActions", "Quitter le Cartaval")},
     {CommandId::EditUndo, QT_TRANSLATE_NOOP("CFrameActions", "&Annuler"), nullptr},
-    {CommandId::EditCut, QT_TRANSLATE_NOOP("CFrameActions", "&Couper"), nullptr},
+    {CommandId::EditCut, QT_TRANSLATE_NOOP("CFrameActions", "Cou&per"), nullptr},
     {CommandId::EditCopy, QT_TRANSLATE_NOOP("CFrameActions", "&Copier"), nullptr},
     {CommandId::EditPaste, QT_TRANSLATE_NOOP("CFrameActions", "C&oller"), nullptr},
     {CommandId::NextPane, QT_TRANSLATE_NOOP("CFrameActions", "Volet suivant"), nullptr},
@@ -91,10 +91,10 @@ const Command kCommands[] = {
 // command numbers of the File menu's export commands.
 const Command kForumItems[] = {
     {CommandId::ExportForum1,
-     QT_TRANSLATE_NOOP("CFrameActions", "Forum Bravo7 (www.bravo7.example)"),
+     QT_TRANSLATE_NOOP("CFrameActions", "Forum &Bravo7 (www.bravo7.example)"),
      QT_TRANSLATE_NOOP("CFrameActions", "Exporter vers le forum Bravo7")},
     {CommandId::ExportForum2,
-     QT_TRANSLATE_NOOP("CFrameActions", "Forum Delta9 (www.delta9.example)"),
+     QT_TRANSLATE_NOOP("CFrameActions", "Forum &Delta9 (www.delta9.example)"),
      QT_TRANSLATE_NOOP("CFrameActions", "Exporter vers le forum Delta9")},
 };
 
@@ -125,6 +125,9 @@ CFrameActions::CFrameActions(QObject* owner) : views_(new QActionGroup(owner)) {
         {CommandId::FileNew, QKeySequence(Qt::CTRL | Qt::Key_N)},
         {CommandId::FileOpen, QKeySequence(Qt::CTRL | Qt::Key_O)},
         {CommandId::FileSave, QKeySequence(Qt::CTRL | Qt::Key_S)},
+        // The desktop's own keys for these two, beside the historical table.
+        {CommandId::FileSaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+        {CommandId::AppExit, QKeySequence(Qt::CTRL | Qt::Key_Q)},
         {CommandId::FilePrint, QKeySequence(Qt::CTRL | Qt::Key_P)},
         {CommandId::NextPane, QKeySequence(Qt::Key_F6)},
         {CommandId::PrevPane, QKeySequence(Qt::SHIFT | Qt::Key_F6)},

@@ -45,3 +45,10 @@ int CLanguageFiles::IndexOf(const QStringList& choices, const QString& current) 
     }
     return 0;
 }
+
+QString CLanguageFiles::DisplayName(const QString& name) {
+    const QString suffix = QStringLiteral(".qm");
+    if (name.size() > suffix.size() && name.endsWith(suffix, Qt::CaseInsensitive))
+        return name.chopped(suffix.size());
+    return name;
+}

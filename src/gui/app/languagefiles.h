@@ -21,6 +21,10 @@ public:
     static QStringList Choices(const QStringList& folders);
     static QStringList Choices() { return Choices(Folders()); }
 
+    // The name a list shows for the choice `name`: the file name without its ".qm" suffix
+    // ("English" for "English.qm"); the built-in language as it stands.
+    static QString DisplayName(const QString& name);
+
     // The position in `choices` of `current` (case ignored); 0, the built-in language, when
     // it is not listed (an empty or unknown language).
     static int IndexOf(const QStringList& choices, const QString& current);

@@ -257,21 +257,21 @@ std::unique_ptr<QMenu> CLeftView::ContextMenuFor(const QTreeWidgetItem* item) {
     };
     const ItemKind kind = KindOf(item);
     if (kind == ItemKind::Mission) {
-        QAction* edit = add(tr("Editer"), CommandId::TreeEdit);
+        QAction* edit = add(tr("&Editer"), CommandId::TreeEdit);
         edit->setEnabled(bool(editMission));
         connect(edit, &QAction::triggered, this, &CLeftView::EditCurrent);
-        connect(add(tr("Localiser"), CommandId::TreeLocate), &QAction::triggered, this,
+        connect(add(tr("&Localiser"), CommandId::TreeLocate), &QAction::triggered, this,
                 &CLeftView::LocateCurrent);
-        connect(add(tr("Supprimer"), CommandId::TreeDelete), &QAction::triggered, this,
+        connect(add(tr("&Supprimer"), CommandId::TreeDelete), &QAction::triggered, this,
                 &CLeftView::DeleteCurrent);
-        QAction* visible = add(tr("Visible"), CommandId::TreeVisible);
+        QAction* visible = add(tr("&Visible"), CommandId::TreeVisible);
         visible->setCheckable(true);
         visible->setChecked(ObjectOf<CMission>(item)->Visible == 1);
         connect(visible, &QAction::triggered, this, &CLeftView::ToggleCurrentVisible);
     } else if (kind == ItemKind::Area || kind == ItemKind::Target) {
         // "Informations" has no action attached.
-        add(tr("Informations"), CommandId::TreeTargetInfo)->setEnabled(false);
-        connect(add(tr("Localiser"), CommandId::TreeTargetLocate), &QAction::triggered, this,
+        add(tr("&Informations"), CommandId::TreeTargetInfo)->setEnabled(false);
+        connect(add(tr("&Localiser"), CommandId::TreeTargetLocate), &QAction::triggered, this,
                 &CLeftView::LocateCurrent);
     } else {
         return nullptr;
@@ -295,8 +295,14 @@ void CLeftView::contextMenuEvent(QContextMenuEvent* event) {
     menu->exec(at);
 }
 
-// Keyboard paths: Enter edits, Delete deletes a mission.
+// Keyboard paths: Enter edits, Delete deletes a mission, Shift+F10 opens the pop-up menu as
+// the Menu key does.
 void CLeftView::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, QPoint(), QCursor::pos());
+        contextMenuEvent(&menu);
+        return;
+    }
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         EditCurrent();
         return;

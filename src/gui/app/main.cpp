@@ -1,3 +1,4 @@
+#include "app/commandline.h"
 #include "app/orvaneapp.h"
 
 #include "ids/stringids.h"
@@ -7,6 +8,12 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    // --help and --version answer before any window system is needed.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (const int early = CCommandLine(arguments).EarlyExit(); early >= 0)
+        return early;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Cartaval"));
     QApplication::setApplicationVersion(FromModel(text::LoadString(StringId::ProductVersion)));

@@ -1,5 +1,6 @@
 #include "app/mainframe.h"
 
+#include "app/editcommands.h"
 #include "app/frameactions.h"
 #include "app/leftview.h"
 #include "app/saveoptions.h"
@@ -31,6 +32,7 @@
 #include <QToolButton>
 
 #include <filesystem>
+#include <utility>
 
 namespace {
 
@@ -56,8 +58,12 @@ QWidget* FocusTarget(QWidget* view) {
 CMainFrame::CMainFrame(COrvaneDoc& doc, QWidget* parent)
     : QMainWindow(parent), doc_(doc), prompter_(std::make_unique<MessageBoxPrompter>(this)),
       actions_(std::make_unique<CFrameActions>(this)),
-      recent_(QString::fromStdString((GetConfig().GetAppFolder() / "recent.txt").string())) {
+      recent_(QString::fromStdString((GetConfig().GetAppFolder() / "recent.txt").string())),
+      windowState_(QString::fromStdString((GetConfig().GetAppFolder() / "window.ini").string())) {
     recent_.Load();
+    editCommands_ =
+        new CEditCommands(Action(CommandId::EditUndo), Action(CommandId::EditCut),
+                          Action(CommandId::EditCopy), Action(CommandId::EditPaste), this);
     BuildMenus();
     BuildToolBars();
     BuildStatusBar();
@@ -76,7 +82,10 @@ CMainFrame::CMainFrame(COrvaneDoc& doc, QWidget* parent)
     Connect();
     doc_.AddObserver(this);
     UpdateTitle();
-    resize(1100, 760);
+    // Where the user left the window, or the first run's size and tree width.
+    if (!windowState_.RestoreGeometry(*this))
+        resize(1100, 760);
+    treeWidth_ = windowState_.TreeWidth(treeWidth_);
 }
 
 CMainFrame::~CMainFrame() {
@@ -117,20 +126,21 @@ void CMainFrame::BuildMenus() {
     file->addSeparator();
     file->addActions({a(CommandId::ExportForum1), a(CommandId::ExportForum2)});
     file->addSeparator();
-    recentMenu_ = file->addMenu(tr("Fichier récent"));
+    recentMenu_ = file->addMenu(tr("&Fichier récent"));
     file->addSeparator();
     file->addAction(a(CommandId::AppExit));
     QMenu* edit = bar->addMenu(tr("&Edition"));
     edit->addActions({a(CommandId::EditUndo), a(CommandId::EditCut), a(CommandId::EditCopy),
                       a(CommandId::EditPaste)});
+    connect(edit, &QMenu::aboutToShow, editCommands_, &CEditCommands::Update);
     QMenu* view = bar->addMenu(tr("&Affichage"));
     view->addActions({a(CommandId::ViewToolbar), a(CommandId::ViewStatusBar)});
     view->addSeparator();
     view->addActions(actions_->Views()->actions());
-    QMenu* tools = bar->addMenu(tr("Outils"));
+    QMenu* tools = bar->addMenu(tr("&Outils"));
     tools->addAction(a(CommandId::Language));
     tools->addAction(a(CommandId::Encyclopedia));
-    QMenu* options = tools->addMenu(tr("Options"));
+    QMenu* options = tools->addMenu(tr("&Options"));
     options->addActions({a(CommandId::DisplayOptions), a(CommandId::Installations),
                          a(CommandId::UpdateOptions), a(CommandId::Units)});
     QMenu* help = bar->addMenu(tr("&?"));
@@ -290,16 +300,10 @@ void CMainFrame::OnCommand(int id) {
         close();
         break;
     case CommandId::EditUndo:
-        EditCommand("undo");
-        break;
     case CommandId::EditCut:
-        EditCommand("cut");
-        break;
     case CommandId::EditCopy:
-        EditCommand("copy");
-        break;
     case CommandId::EditPaste:
-        EditCommand("paste");
+        editCommands_->Run(Action(id));
         break;
     case CommandId::NextPane:
         FocusNextPane(true);
@@ -317,12 +321,6 @@ void CMainFrame::OnCommand(int id) {
         emit commandTriggered(id);
         break;
     }
-}
-
-// The framework's edit commands act on the focused control, when it has such a slot.
-void CMainFrame::EditCommand(const char* slot) {
-    if (QWidget* focus = QApplication::focusWidget())
-        QMetaObject::invokeMethod(focus, slot);
 }
 
 void CMainFrame::FocusNextPane(bool forward) {
@@ -407,10 +405,11 @@ void CMainFrame::InstallationChanged() {
 }
 
 bool CMainFrame::event(QEvent* event) {
-    // The tree starts 200 pixels wide, once the splitter knows its own width.
+    // The tree starts 200 pixels wide (or as the user left it), once the splitter knows its
+    // own width.
     if (event->type() == QEvent::Show && !treeWidthSet_) {
         treeWidthSet_ = true;
-        splitter_->setSizes({200, std::max(1, splitter_->width() - 200)});
+        splitter_->setSizes({treeWidth_, std::max(1, splitter_->width() - treeWidth_)});
     }
     if (event->type() == QEvent::WindowActivate && !firstActivationDone_) {
         firstActivationDone_ = true;
@@ -420,14 +419,25 @@ bool CMainFrame::event(QEvent* event) {
 }
 
 // Checks that need a visible window, once: a first start asks for the language, otherwise a
-// missing installation is pointed out.
+// missing installation is pointed out; either way a user without an installation is then
+// offered the installation dialog. A mission of the command line that waited opens last.
 void CMainFrame::RunFirstActivation() {
-    if (GetConfig().IsFirstStart()) {
+    if (GetConfig().IsFirstStart())
         emit firstStartRequested();
-        return;
-    }
-    if (GetConfig().GetInstallPath().empty())
+    else if (GetConfig().GetInstallPath().empty())
         prompter_->Message(StringId::InstallPathNeeded, {});
+    if (GetConfig().GetInstallPath().empty())
+        emit commandTriggered(CommandId::Installations);
+    startChecksDone_ = true;
+    if (!openAfterStartChecks_.isEmpty())
+        OpenPath(std::exchange(openAfterStartChecks_, QString()));
+}
+
+void CMainFrame::OpenAfterStartChecks(const QString& path) {
+    if (startChecksDone_)
+        OpenPath(path);
+    else
+        openAfterStartChecks_ = path;
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
@@ -436,5 +446,8 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
         return;
     }
     plugins_.Clear();
+    // A window never shown has no place of its own to remember.
+    if (treeWidthSet_)
+        windowState_.Save(*this, splitter_->sizes().value(0, treeWidth_));
     event->accept();
 }

@@ -5,12 +5,14 @@
 // before a modified mission would be lost. The document and the configuration outlive it.
 #include "app/pluginmenus.h"
 #include "app/recentfiles.h"
+#include "app/windowstate.h"
 #include "document/documentobserver.h"
 
 #include <QMainWindow>
 
 #include <memory>
 
+class CEditCommands;
 class CFrameActions;
 class CLeftView;
 class COrvaneDoc;
@@ -46,6 +48,9 @@ public:
 
     // Opens `path` (after asking about unsaved changes); returns whether it is now open.
     bool OpenPath(const QString& path);
+    // Opens `path` once the first-activation checks are over (the user may choose an
+    // installation there), or at once when they have run already.
+    void OpenAfterStartChecks(const QString& path);
     void SwitchLanguage(const QString& name);
     // After the installation dialog's OK: the status bar and every view follow.
     void InstallationChanged();
@@ -82,7 +87,6 @@ private:
     void UpdateRecentMenu();
     void LoadPlugins();
     void RunFirstActivation();
-    void EditCommand(const char* slot);
     void FocusNextPane(bool forward);
     void OnCommand(int commandId);
     // Opens `path` once the user has been asked about unsaved changes.
@@ -93,7 +97,9 @@ private:
     COrvaneDoc& doc_;
     std::unique_ptr<MessageBoxPrompter> prompter_;
     std::unique_ptr<CFrameActions> actions_;
+    CEditCommands* editCommands_ = nullptr;
     CRecentFileList recent_;
+    CWindowState windowState_;
     CPluginMenus plugins_;
     QSplitter* splitter_ = nullptr;
     CLeftView* leftView_ = nullptr;
@@ -105,5 +111,8 @@ private:
     QMenu* forumMenu_ = nullptr;
     QLabel* panes_[5] = {};
     bool firstActivationDone_ = false;
+    bool startChecksDone_ = false;
+    QString openAfterStartChecks_;
     bool treeWidthSet_ = false;
+    int treeWidth_ = 200; // at the first show
 };

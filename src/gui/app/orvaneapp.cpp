@@ -1,30 +1,28 @@
 #include "app/orvaneapp.h"
 
-#include "widgets/bitmaps.h"
+#include "app/commandline.h"
+#include "app/languagefiles.h"
 #include "app/mainframe.h"
 #include "config/axw1config.h"
-#include "app/languagefiles.h"
 #include "dialogs/orvanedlgabout.h"
 #include "dialogs/orvanedlginstallation.h"
 #include "dialogs/orvanedlglanguage.h"
 #include "dialogs/orvanedlgunits.h"
 #include "dialogs/orvaneencyclopedie.h"
 #include "dialogs/orvanefirststartdlg.h"
+#include "document/orvanedoc.h"
 #include "ids/bitmapids.h"
 #include "ids/commandids.h"
-#include "document/orvanedoc.h"
 #include "platform/qtext.h"
+#include "widgets/bitmaps.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QSplashScreen>
 #include <QTimer>
-
-#include <iostream>
 
 namespace {
 constexpr int kSplashMs = 6000;
@@ -41,34 +39,9 @@ COrvaneApp::~COrvaneApp() {
 }
 
 int COrvaneApp::Start(const QStringList& arguments, bool showSplash) {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(tr("Editeur de missions pour AXW1 et QVL."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    const QCommandLineOption capture(
-        QStringLiteral("capture-window"),
-        tr("Enregistre une image de la fenêtre principale dans FICHIER, puis quitte."),
-        QStringLiteral("FICHIER"));
-    parser.addOption(capture);
-    parser.addPositionalArgument(QStringLiteral("mission"), tr("Mission (.msn) à ouvrir."),
-                                 QStringLiteral("[FICHIER.msn]"));
-    if (!parser.parse(arguments)) {
-        std::cerr << parser.errorText().toStdString() << '\n';
-        return 2;
-    }
-    if (parser.isSet(QStringLiteral("help"))) {
-        std::cout << parser.helpText().toStdString();
-        return 0;
-    }
-    if (parser.isSet(QStringLiteral("version"))) {
-        std::cout << "Cartaval " << QCoreApplication::applicationVersion().toStdString() << '\n';
-        return 0;
-    }
-    const QStringList files = parser.positionalArguments();
-    if (files.size() > 1) {
-        std::cerr << tr("Une seule mission peut être ouverte.").toStdString() << '\n';
-        return 2;
-    }
+    const CCommandLine commandLine(arguments);
+    if (commandLine.EarlyExit() >= 0)
+        return commandLine.EarlyExit();
     if (showSplash)
         ShowSplash();
     CAXW1Config& config = GetConfig();
@@ -79,13 +52,19 @@ int COrvaneApp::Start(const QStringList& arguments, bool showSplash) {
     connect(frame_.get(), &CMainFrame::languageChangeRequested, this, &COrvaneApp::InstallLanguage);
     connect(frame_.get(), &CMainFrame::firstStartRequested, this, &COrvaneApp::OnFirstStart);
     connect(frame_.get(), &CMainFrame::commandTriggered, this, &COrvaneApp::OnCommand);
-    if (files.isEmpty())
-        doc_->NewDocument();
-    else
-        frame_->OpenPath(QFileInfo(files.first()).absoluteFilePath());
+    doc_->NewDocument();
+    if (!commandLine.Mission().isEmpty()) {
+        const QString path = QFileInfo(commandLine.Mission()).absoluteFilePath();
+        // Without an installation its theater cannot be found: the mission waits until the
+        // user has had the chance to choose one.
+        if (config.GetInstallPath().empty())
+            frame_->OpenAfterStartChecks(path);
+        else
+            frame_->OpenPath(path);
+    }
     frame_->show();
-    if (parser.isSet(capture))
-        CaptureAndQuit(parser.value(capture));
+    if (!commandLine.CaptureFile().isEmpty())
+        CaptureAndQuit(commandLine.CaptureFile());
     return -1;
 }
 
@@ -121,7 +100,8 @@ void COrvaneApp::InstallQtTranslation(const QString& locale) {
         QCoreApplication::installTranslator(&qtTranslator_);
 }
 
-// The splash goes after its time, or at the first key or mouse press, which it swallows.
+// The splash goes after its time, at the first key or mouse press, which it swallows, or when
+// a modal window (a message box, a dialog) is about to show, which it must not hide.
 void COrvaneApp::ShowSplash() {
     const QPixmap picture = LoadBitmap(BitmapId::Splash);
     if (picture.isNull())
@@ -157,6 +137,11 @@ bool COrvaneApp::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::NonClientAreaMouseButtonPress:
         CloseSplash();
         return true;
+    case QEvent::Show:
+        if (auto* widget = qobject_cast<QWidget*>(watched);
+            widget && widget->isWindow() && widget->isModal() && widget != splash_)
+            CloseSplash();
+        return QObject::eventFilter(watched, event);
     default:
         return QObject::eventFilter(watched, event);
     }
@@ -198,7 +183,7 @@ void COrvaneApp::OnCommand(int commandId) {
         break;
     }
     case CommandId::Encyclopedia: {
-        COrvaneEncyclopedie dialog(frame_.get());
+        COrvaneEncyclopedie dialog(GetConfig(), frame_.get());
         dialog.exec();
         break;
     }

@@ -106,8 +106,11 @@ void CPluginMenus::AddPlugin(QMenuBar* bar, const PluginLibrary& library, int co
 }
 
 QMenu* CPluginMenus::EnsurePluginsMenu(QMenuBar* bar) {
-    if (!pluginsMenu_)
-        pluginsMenu_ = bar->addMenu(UiString(StringId::PluginsMenu));
+    if (!pluginsMenu_) {
+        pluginsMenu_ = bar->addMenu(QStringLiteral("&") + UiString(StringId::PluginsMenu));
+        // Its items are the plug-ins' own titles, which may carry no mnemonic.
+        pluginsMenu_->setObjectName(QStringLiteral("pluginsMenu"));
+    }
     return pluginsMenu_;
 }
 

@@ -1,9 +1,10 @@
 #include "dialogs/dlggetpath.h"
 
-#include "widgets/bitmaps.h"
 #include "ids/bitmapids.h"
 #include "ids/stringids.h"
 #include "platform/uistrings.h"
+#include "widgets/bitmaps.h"
+#include "widgets/readonlyfield.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
@@ -69,7 +70,7 @@ public:
 CDlgGetPath::CDlgGetPath(QWidget* parent)
     : QDialog(parent), pathLine_(new QLineEdit(this)), tree_(new QTreeWidget(this)) {
     setWindowTitle(tr("Parcourir"));
-    pathLine_->setReadOnly(true);
+    MakeReadOnlyField(*pathLine_);
     tree_->header()->hide();
     tree_->setRootIsDecorated(true);
     tree_->setUniformRowHeights(true);

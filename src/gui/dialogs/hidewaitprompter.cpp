@@ -41,6 +41,12 @@ bool HideWaitPrompter::AskYesNo(int stringId, const std::vector<std::string>& ar
     return next_.AskYesNo(stringId, args);
 }
 
+bool HideWaitPrompter::AskDestructive(int stringId, const std::vector<std::string>& args) {
+    wait_.hide();
+    const CursorLift lift;
+    return next_.AskDestructive(stringId, args);
+}
+
 Prompter::Answer HideWaitPrompter::AskYesNoCancel(int stringId,
                                                   const std::vector<std::string>& args) {
     wait_.hide();

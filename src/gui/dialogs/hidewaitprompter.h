@@ -15,6 +15,7 @@ public:
 
     void Message(int stringId, const std::vector<std::string>& args) override;
     bool AskYesNo(int stringId, const std::vector<std::string>& args) override;
+    bool AskDestructive(int stringId, const std::vector<std::string>& args) override;
     Answer AskYesNoCancel(int stringId, const std::vector<std::string>& args) override;
 
 private:

@@ -1,9 +1,9 @@
 #include "dialogs/orvanedlgabout.h"
 
-#include "widgets/dialogpicture.h"
 #include "ids/bitmapids.h"
 #include "ids/stringids.h"
 #include "platform/uistrings.h"
+#include "widgets/dialogpicture.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

@@ -1,10 +1,13 @@
 #include "dialogs/orvanedlginstallation.h"
 
-#include "config/axw1config.h"
-#include "install/installpathsuggestion.h"
-#include "dialogs/dlggetpath.h"
-#include "widgets/modelpath.h"
 #include "app/saveoptions.h"
+#include "install/installfs.h"
+#include "install/installpathsuggestion.h"
+#include "config/axw1config.h"
+#include "dialogs/dlggetpath.h"
+#include "install/installpathsuggestion.h"
+#include "widgets/modelpath.h"
+#include "widgets/readonlyfield.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -30,7 +33,7 @@ COrvaneDlgInstallation::COrvaneDlgInstallation(QWidget* parent)
       suggestionLine_(new QLineEdit(this)), useSuggestionButton_(nullptr) {
     setWindowTitle(tr("Installations de AXW1"));
     pathEdit_->setText(PathFromModel(GetConfig().GetInstallPath()));
-    suggestionLine_->setReadOnly(true);
+    MakeReadOnlyField(*suggestionLine_);
     suggestionLine_->setText(PathFromModel(InstallPathSuggestion::Read()));
 
     auto* buttons = new QDialogButtonBox(this);
@@ -43,11 +46,12 @@ COrvaneDlgInstallation::COrvaneDlgInstallation(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(CreateGroup());
     layout->addWidget(buttons);
+    connect(pathEdit_, &QLineEdit::textChanged, this, &COrvaneDlgInstallation::CheckFolder);
+    CheckFolder();
     resize(560, sizeHint().height());
 
     setTabOrder(pathEdit_, browseButton_);
-    setTabOrder(browseButton_, suggestionLine_);
-    setTabOrder(suggestionLine_, useSuggestionButton_);
+    setTabOrder(browseButton_, useSuggestionButton_);
     setTabOrder(useSuggestionButton_, ok);
     pathEdit_->setFocus();
 }
@@ -57,7 +61,6 @@ QWidget* COrvaneDlgInstallation::CreateGroup() {
     browseButton_ = new QPushButton(tr("&Parcourir"), group);
     useSuggestionButton_ =
         new QPushButton(tr("&Définir comme installation à utiliser avec le Cartaval"), group);
-    useSuggestionButton_->setEnabled(!suggestionLine_->text().isEmpty());
     connect(browseButton_, &QPushButton::clicked, this, &COrvaneDlgInstallation::Browse);
     connect(useSuggestionButton_, &QPushButton::clicked, this,
             &COrvaneDlgInstallation::UseSuggestion);
@@ -71,18 +74,38 @@ QWidget* COrvaneDlgInstallation::CreateGroup() {
                     0, 0, 1, 2);
     grid->addWidget(pathEdit_, 1, 0);
     grid->addWidget(browseButton_, 1, 1);
-    grid->addItem(new QSpacerItem(0, 12), 2, 0);
-    grid->addWidget(WrappedLabel(tr("AXW1 est installé dans le répertoire suivant : "), group), 3,
-                    0, 1, 2);
-    grid->addWidget(suggestionLine_, 4, 0, 1, 2);
-    grid->addWidget(WrappedLabel(tr("Pour utiliser cette installation de AXW1 pour "
-                                    "l'élaboration de vos missions, veuillez appuyer sur le "
-                                    "bouton suivant :"),
-                                 group),
-                    5, 0, 1, 2);
-    grid->addWidget(useSuggestionButton_, 6, 0, 1, 2, Qt::AlignLeft);
+    notAnInstallation_ = WrappedLabel(tr("Ce répertoire ne contient pas de dossier TERRAIN : ce "
+                                         "n'est sans doute pas une installation de AXW1."),
+                                      group);
+    grid->addWidget(notAnInstallation_, 2, 0, 1, 2);
+    grid->addWidget(CreateRegistrySection(group), 3, 0, 1, 2);
     grid->setColumnStretch(0, 1);
     return group;
+}
+
+// What the registry suggests; on a machine without a suggestion there is nothing to offer.
+QWidget* COrvaneDlgInstallation::CreateRegistrySection(QWidget* parent) {
+    auto* section = new QWidget(parent);
+    auto* layout = new QVBoxLayout(section);
+    layout->setContentsMargins(0, 12, 0, 0);
+    layout->addWidget(WrappedLabel(tr("AXW1 est installé dans le répertoire suivant : "), section));
+    layout->addWidget(suggestionLine_);
+    layout->addWidget(WrappedLabel(tr("Pour utiliser cette installation de AXW1 pour "
+                                      "l'élaboration de vos missions, veuillez appuyer sur le "
+                                      "bouton suivant :"),
+                                   section));
+    layout->addWidget(useSuggestionButton_, 0, Qt::AlignLeft);
+    section->setVisible(!suggestionLine_->text().isEmpty());
+    return section;
+}
+
+// An empty field means no installation, which the user may want; any other folder should hold
+// the theaters' TERRAIN folder (any letter case, as the readers find it).
+void COrvaneDlgInstallation::CheckFolder() {
+    const QString path = pathEdit_->text();
+    const bool looksWrong =
+        !path.isEmpty() && !InstallFs(PathToModel(path)).FindFolder("TERRAIN").has_value();
+    notAnInstallation_->setVisible(looksWrong);
 }
 
 QString COrvaneDlgInstallation::PathText() const {

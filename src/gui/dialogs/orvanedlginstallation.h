@@ -3,8 +3,10 @@
 //
 // The edit field starts with the configured installation path; "Parcourir" browses for a
 // folder (CDlgGetPath) from the field's text; the read-only field shows the folder the
-// simulator's registry entry names (InstallPathSuggestion, empty without one, in which case
-// its button is disabled) and "Définir comme installation..." copies it into the field.
+// simulator's registry entry names (InstallPathSuggestion) and "Définir comme installation..."
+// copies it into the field. Without a registry entry that section is not shown at all. A
+// folder that holds no TERRAIN folder is said not to look like an installation, below the
+// field, as it is typed; it can still be kept.
 //
 // OK stores the field's text unchanged with GetConfig().SetInstallPath() (which reads the
 // installation's catalogs again) and writes the options file, reporting a failed write in a
@@ -12,6 +14,7 @@
 // refreshes its views and status bar after an accepted run.
 #include <QDialog>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -28,11 +31,14 @@ public:
 
 private:
     QWidget* CreateGroup();
+    QWidget* CreateRegistrySection(QWidget* parent);
     void Browse();
     void UseSuggestion();
+    void CheckFolder();
 
     QLineEdit* pathEdit_;
     QPushButton* browseButton_;
     QLineEdit* suggestionLine_;
     QPushButton* useSuggestionButton_;
+    QLabel* notAnInstallation_ = nullptr;
 };

@@ -16,7 +16,9 @@ COrvaneDlgLanguage::COrvaneDlgLanguage(const QString& currentLanguage, const QSt
     : QDialog(parent), list_(new QComboBox) {
     setWindowTitle(tr("Choix de la langue"));
     const QStringList choices = CLanguageFiles::Choices(folders);
-    list_->addItems(choices);
+    // The list shows language names; the options keep the file's name.
+    for (const QString& choice : choices)
+        list_->addItem(CLanguageFiles::DisplayName(choice), choice);
     list_->setCurrentIndex(CLanguageFiles::IndexOf(choices, currentLanguage));
     list_->setMinimumWidth(240);
 
@@ -41,10 +43,10 @@ COrvaneDlgLanguage::COrvaneDlgLanguage(const QString& currentLanguage, const QSt
 QStringList COrvaneDlgLanguage::Languages() const {
     QStringList names;
     for (int i = 0; i < list_->count(); ++i)
-        names << list_->itemText(i);
+        names << list_->itemData(i).toString();
     return names;
 }
 
 QString COrvaneDlgLanguage::SelectedLanguage() const {
-    return list_->currentText();
+    return list_->currentData().toString();
 }

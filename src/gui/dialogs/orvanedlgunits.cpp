@@ -1,8 +1,9 @@
 #include "dialogs/orvanedlgunits.h"
 
-#include "config/axw1config.h"
 #include "app/saveoptions.h"
+#include "config/axw1config.h"
 #include "platform/qtext.h"
+#include "widgets/readonlyfield.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -63,7 +64,7 @@ QGroupBox* COrvaneDlgUnits::CreateGroup(int kind, const QString& title, const QS
     c.toUnit = new QLineEdit(group);
     c.fromUnit = new QLineEdit(group);
     for (QLineEdit* line : {c.toUnit, c.fromUnit}) {
-        line->setReadOnly(true);
+        MakeReadOnlyField(*line);
         line->setMinimumWidth(300);
     }
 

@@ -1,6 +1,7 @@
 #include "dialogs/orvanedlgwait.h"
 
 #include "ids/stringids.h"
+#include "platform/busylift.h"
 #include "platform/uistrings.h"
 
 #include <QCoreApplication>
@@ -30,6 +31,8 @@ COrvaneDlgWait::COrvaneDlgWait(QWidget* parent)
     setModal(false);
     setFixedSize(DialogUnitsToPixels(font(), 288, 121));
     setAccessibleName(UiString(StringId::PleaseWait));
+    // Message boxes hide it (the prompter's, whoever shows them).
+    BusyLift::MarkAsBusyIndicator(*this);
 }
 
 COrvaneDlgWait::~COrvaneDlgWait() {

@@ -1,8 +1,8 @@
 #include "dialogs/orvanefirststartdlg.h"
 
-#include "widgets/dialogpicture.h"
 #include "app/languagefiles.h"
 #include "ids/bitmapids.h"
+#include "widgets/dialogpicture.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -20,7 +20,9 @@ COrvaneFirstStartDlg::COrvaneFirstStartDlg(const QString& currentLanguage,
       list_(new QComboBox(this)) {
     setWindowTitle(tr("Bienvenue dans le Cartaval"));
     const QStringList choices = CLanguageFiles::Choices(folders);
-    list_->addItems(choices);
+    // The list shows language names; the options keep the file's name.
+    for (const QString& choice : choices)
+        list_->addItem(CLanguageFiles::DisplayName(choice), choice);
     list_->setCurrentIndex(CLanguageFiles::IndexOf(choices, currentLanguage));
 
     auto* caption = new QLabel(tr("&Langue de l'interface :"), this);
@@ -44,12 +46,12 @@ COrvaneFirstStartDlg::COrvaneFirstStartDlg(const QString& currentLanguage,
 QStringList COrvaneFirstStartDlg::Languages() const {
     QStringList names;
     for (int i = 0; i < list_->count(); ++i)
-        names << list_->itemText(i);
+        names << list_->itemData(i).toString();
     return names;
 }
 
 QString COrvaneFirstStartDlg::SelectedLanguage() const {
-    return list_->currentText();
+    return list_->currentData().toString();
 }
 
 void COrvaneFirstStartDlg::reject() {

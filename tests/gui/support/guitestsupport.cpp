@@ -7,6 +7,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTimer>
@@ -22,6 +24,39 @@ QStringList ChildTexts(const QTreeWidgetItem* item) {
 }
 
 namespace {
+
+// The letter after the first single "&", lower case; a null character when there is none.
+QChar Mnemonic(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != u'&')
+            continue;
+        if (text[i + 1] != u'&')
+            return text[i + 1].toLower();
+        ++i;
+    }
+    return QChar();
+}
+
+QString ActionProblems(const QString& where, const QList<QAction*>& actions) {
+    QString problems;
+    QHash<QChar, QString> taken;
+    for (const QAction* action : actions) {
+        if (action->isSeparator() || !action->isVisible())
+            continue;
+        const QChar key = Mnemonic(action->text());
+        if (key.isNull())
+            problems += where + QStringLiteral(": no mnemonic on ") + action->text() + u'\n';
+        else if (taken.contains(key))
+            problems += where + QStringLiteral(": ") + taken[key] + QStringLiteral(" and ") +
+                        action->text() + QStringLiteral(" share ") + key + u'\n';
+        else
+            taken.insert(key, action->text());
+        if (action->menu() && action->menu()->objectName() != QStringLiteral("pluginsMenu"))
+            problems += MnemonicProblems(action->menu());
+    }
+    return problems;
+}
+
 const QString kModalPoller = QStringLiteral("OnNextModalPoller");
 
 // The button a box is answered with when the one asked for is not on it: the escape button
@@ -34,6 +69,14 @@ QAbstractButton* ButtonOrEscape(QMessageBox* box, QMessageBox::StandardButton bu
     return box->defaultButton();
 }
 } // namespace
+
+QString MnemonicProblems(const QMenu* menu) {
+    return ActionProblems(menu->title(), menu->actions());
+}
+
+QString MnemonicProblems(const QMenuBar* bar) {
+    return ActionProblems(QStringLiteral("menu bar"), bar->actions());
+}
 
 void OnNextModal(std::function<void(QWidget*)> act) {
     auto* timer = new QTimer(qApp);

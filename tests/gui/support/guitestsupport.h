@@ -8,11 +8,19 @@
 
 #include <functional>
 
+class QMenu;
+class QMenuBar;
 class QTreeWidgetItem;
 class QWidget;
 
 // The texts of an item's children, in order.
 QStringList ChildTexts(const QTreeWidgetItem* item);
+
+// What is wrong with the keyboard mnemonics of `menu`'s items (and of its sub-menus, the
+// plug-in menu excepted): an item without one, two items sharing one. Empty when all is well.
+QString MnemonicProblems(const QMenu* menu);
+// The same for the menu bar's titles and every menu under them.
+QString MnemonicProblems(const QMenuBar* bar);
 
 // Runs `act` on the next modal window as soon as it shows (polled from the event loop for at
 // most 10 s; queue it before the call that opens the window). A dialog that `act` leaves open
