@@ -1,6 +1,5 @@
 #include "catalog/catalogtext.h"
 
-#include "catalog/inifile.h"
 #include "text/bytes.h"
 
 namespace catalogtext {
@@ -21,12 +20,6 @@ void AppendSplit(std::vector<std::string>& out, std::string_view list,
             out.emplace_back(list.substr(start, end - start));
         start = end + 1;
     }
-}
-
-std::vector<std::string> SectionNames(const CIniFile& ini) {
-    std::vector<std::string> names;
-    AppendSplit(names, ini.GetSectionNames(), "\n");
-    return names;
 }
 
 } // namespace catalogtext

@@ -4,15 +4,11 @@
 #include <string_view>
 #include <vector>
 
-class CIniFile;
-
 namespace catalogtext {
 
 // The archive member standing for a stored file path: the part after its last "/".
 std::string_view ArchiveMemberName(std::string_view path);
 // The non-empty pieces of `list` between any of the `separators`, as written, appended.
 void AppendSplit(std::vector<std::string>& out, std::string_view list, std::string_view separators);
-// The INI text's section names in file order.
-std::vector<std::string> SectionNames(const CIniFile& ini);
 
 } // namespace catalogtext
