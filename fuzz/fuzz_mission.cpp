@@ -19,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const auto& m : doc.Missions)
         made += sizeof(CAircraftMission) + m->Waypoints.size() * sizeof(CWaypoint);
     // The budget, and the one section read last (a waypoint takes 12 bytes at least).
-    if (made > ReadBudget(size).Limit() + sizeof(CAircraftMission) + (size / 12 + 1) * sizeof(CWaypoint))
+    if (made >
+        ReadBudget(size).Limit() + sizeof(CAircraftMission) + (size / 12 + 1) * sizeof(CWaypoint))
         std::abort();
     NullPrompter prompter;
     doc.ResolvePlayerFlight();

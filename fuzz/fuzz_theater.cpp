@@ -61,7 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const auto& area : theater.GetTargetAreas())
         made += sizeof(CTargetArea) + area->targets.size() * sizeof(CTarget);
     // Every file's budget (the input bounds them all), and the one area read last.
-    if (made > 4 * ReadBudget(size).Limit() + sizeof(CTargetArea) + (size / 12 + 1) * sizeof(CTarget))
+    if (made >
+        4 * ReadBudget(size).Limit() + sizeof(CTargetArea) + (size / 12 + 1) * sizeof(CTarget))
         std::abort();
     return 0;
 }
