@@ -9,8 +9,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     folder.Write("options.ini", {reinterpret_cast<const char*>(data), size});
     CAXW1Config config(folder.Path());
     config.SaveOptions();
-    const std::string saved = config.OptionsText();
-    // What this program wrote reads back the same.
+    // What this program wrote reads back with its sections whole.
     CAXW1Config again(folder.Path());
     if (again.OptionsText().find("[CustomTargetTypes]") == std::string::npos)
         __builtin_trap();

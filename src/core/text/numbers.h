@@ -17,8 +17,8 @@ int AtoI(std::string_view s);
 double AtoF(std::string_view s);
 
 // "%f": fixed notation, six decimals. Never "inf" or "nan", which AtoF does not read: an
-// infinity is written as the largest finite value of its sign (what AtoF gives back for it),
-// a NaN as 0.
+// infinity (what AtoF makes of "1e999") is written as the largest finite value of its sign,
+// which reads back as itself, and a NaN as 0.
 std::string FormatFixed6(double value);
 // "%i" / "%d".
 std::string FormatInt(long long value);
