@@ -1072,5 +1072,19 @@ Les sections suivantes n&apos;ont pas été lues.</source>
         <translation>The file repeats the same sections too many times: reading stopped at the section [%s].
 The following sections have not been read.</translation>
     </message>
+    <message>
+        <source>Les fichiers du théâtre %s répètent trop de fois les mêmes sections : la lecture s&apos;est arrêtée à la section [%s].
+Les sections suivantes de ce fichier n&apos;ont pas été lues.</source>
+        <extracomment>String 5904</extracomment>
+        <translation>The files of the theater %s repeat the same sections too many times: reading stopped at the section [%s].
+The following sections of that file have not been read.</translation>
+    </message>
+    <message>
+        <source>Un champ de la mission contient l&apos;en-tête de section [%s] ou un saut de ligne.
+Le fichier est enregistré tel quel, mais la section [%s] ne sera pas relue comme elle a été écrite.</source>
+        <extracomment>String 5905</extracomment>
+        <translation>A field of the mission holds the section header [%s] or a line break.
+The file is saved as it stands, but the section [%s] will not be read back as it was written.</translation>
+    </message>
 </context>
 </TS>

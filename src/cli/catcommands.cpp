@@ -4,6 +4,7 @@
 #include "text/codepage.h"
 
 #include <iostream>
+#include <string_view>
 
 namespace {
 
@@ -18,12 +19,41 @@ bool OpenArchive(CCatFile& cat, const std::string& path) {
     return false;
 }
 
+// A member name as one safe field of a line: control characters (a tab or a line end would
+// forge a field or a line, an escape sequence would reach the terminal), the bytes that
+// Windows-1252 leaves undefined and the backslash itself are written as \t, \n, \r, \\ or
+// \xHH; the rest is converted to UTF-8.
+std::string EscapedName(std::string_view name) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (const char ch : name) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c == '\\') {
+            out += "\\\\";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (c < 0x20 || c == 0x7F || c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 ||
+                   c == 0x9D) {
+            out += "\\x";
+            out += kHex[c >> 4];
+            out += kHex[c & 0xF];
+        } else {
+            out += ch;
+        }
+    }
+    return text::Cp1252ToUtf8(out);
+}
+
 int ListCommand(const std::vector<std::string>& args) {
     CCatFile cat;
     if (!OpenArchive(cat, args[0]))
         return 1;
     for (const CatEntry& e : cat.Entries())
-        std::cout << text::Cp1252ToUtf8(e.name) << '\t' << e.offset << '\t' << e.size << '\n';
+        std::cout << EscapedName(e.name) << '\t' << e.offset << '\t' << e.size << '\n';
     return 0;
 }
 

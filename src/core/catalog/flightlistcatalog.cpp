@@ -11,7 +11,6 @@
 
 namespace {
 
-using catalogtext::SectionNames;
 using text::StartsWithNoCase;
 
 constexpr std::string_view kListArchive = "\\Flight\\MissionData.cat";
@@ -41,10 +40,10 @@ std::string Joined(const std::vector<std::string>& entries) {
 void CFlightListCatalog::LoadNations(const std::string& installPath) {
     nations_.clear();
     const CIniFile ini = ReadListFile(installPath, "\\Flight\\Nations.ini", "Nations.ini");
-    for (const std::string& section : SectionNames(ini)) {
-        if (section != "NationData" && StartsWithNoCase(section, "Nation"))
+    for (const CIniFile::Section& section : ini.GetSections()) {
+        if (section.name != "NationData" && StartsWithNoCase(section.name, "Nation"))
             nations_.push_back(
-                {ini.GetValue(section, "Name"), ini.GetValue(section, "DisplayName")});
+                {ini.ValueIn(section.body, "Name"), ini.ValueIn(section.body, "DisplayName")});
     }
 }
 
@@ -52,11 +51,11 @@ void CFlightListCatalog::LoadSquadrons(const std::string& installPath) {
     squadrons_.clear();
     const CIniFile ini =
         ReadListFile(installPath, "\\PilotData\\SquadronList.ini", "SquadronList.ini");
-    for (const std::string& section : SectionNames(ini)) {
-        if (StartsWithNoCase(section, "Squadron"))
-            squadrons_.push_back({ini.GetValue(section, "Name"),
-                                  ini.GetValue(section, "DisplayName"),
-                                  ini.GetValue(section, "Nation")});
+    for (const CIniFile::Section& section : ini.GetSections()) {
+        if (StartsWithNoCase(section.name, "Squadron"))
+            squadrons_.push_back({ini.ValueIn(section.body, "Name"),
+                                  ini.ValueIn(section.body, "DisplayName"),
+                                  ini.ValueIn(section.body, "Nation")});
     }
 }
 
@@ -74,9 +73,9 @@ void CFlightListCatalog::LoadCallsigns(const std::string& installPath) {
 void CFlightListCatalog::LoadFormations(const std::string& installPath) {
     formations_.clear();
     const CIniFile ini = ReadListFile(installPath, "\\Flight\\formation.ini", "formation.ini");
-    for (const std::string& section : SectionNames(ini)) {
-        if (StartsWithNoCase(section, "FormationType"))
-            formations_.push_back(ini.GetValue(section, "Name"));
+    for (const CIniFile::Section& section : ini.GetSections()) {
+        if (StartsWithNoCase(section.name, "FormationType"))
+            formations_.push_back(ini.ValueIn(section.body, "Name"));
     }
 }
 

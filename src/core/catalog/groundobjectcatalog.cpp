@@ -10,8 +10,6 @@
 
 namespace {
 
-using catalogtext::SectionNames;
-
 constexpr std::string_view kObjectArchive = "Objects/ObjectData.cat";
 
 bool IsShipRole(std::string_view role) {
@@ -23,8 +21,9 @@ bool IsShipRole(std::string_view role) {
 bool HasCarrierSystems(const CIniFile& data) {
     bool flightDeck = false;
     bool launchOrRecovery = false;
-    for (const std::string& section : SectionNames(data)) {
-        const std::string system = std::string(text::Trim(data.GetValue(section, "SYSTEMTYPE")));
+    for (const CIniFile::Section& section : data.GetSections()) {
+        const std::string system =
+            std::string(text::Trim(data.ValueIn(section.body, "SYSTEMTYPE")));
         if (text::EqualsNoCase(system, "FLIGHT_DECK"))
             flightDeck = true;
         else if (text::EqualsNoCase(system, "CATAPULT") ||
@@ -37,12 +36,12 @@ bool HasCarrierSystems(const CIniFile& data) {
 // "DIRECTORY (NATION - NAME)\r\n" for every TextureSet... section, in file order.
 std::string TextureSetLines(const CIniFile& ini) {
     std::string lines;
-    for (const std::string& section : SectionNames(ini)) {
-        if (!text::StartsWithNoCase(section, "TextureSet"))
+    for (const CIniFile::Section& section : ini.GetSections()) {
+        if (!text::StartsWithNoCase(section.name, "TextureSet"))
             continue;
-        lines += std::string(text::Trim(ini.GetValue(section, "DIRECTORY"))) + " (" +
-                 std::string(text::Trim(ini.GetValue(section, "NATION"))) + " - " +
-                 std::string(text::Trim(ini.GetValue(section, "NAME"))) + ")\r\n";
+        lines += std::string(text::Trim(ini.ValueIn(section.body, "DIRECTORY"))) + " (" +
+                 std::string(text::Trim(ini.ValueIn(section.body, "NATION"))) + " - " +
+                 std::string(text::Trim(ini.ValueIn(section.body, "NAME"))) + ")\r\n";
     }
     return lines;
 }

@@ -3,6 +3,7 @@
 #include "theater/theaterlist.h"
 
 #include "install/inifile.h"
+#include "install/logger.h"
 #include "ids/stringids.h"
 #include "io/fileio.h"
 #include "text/bytes.h"
@@ -36,24 +37,41 @@ constexpr char kMaskedBracket = '\x01';
 // on its line and its "]" ends the line (blanks aside); any other is masked and put back in
 // the values read. Whatever precedes a header on its line (a byte-order mark from a text
 // editor, say) does not hide it.
+void MaskLine(std::string& text, size_t begin, size_t end) {
+    size_t last = end; // one past the last character that is not a blank
+    while (last > begin && (text[last - 1] == ' ' || text[last - 1] == '\t'))
+        --last;
+    const bool endsWithClose = last > begin && text[last - 1] == ']';
+    // A "[" opens a section when the first "]" after it is the closing one: it must come after
+    // every other "]" of the line.
+    size_t otherClose = begin;
+    if (endsWithClose) {
+        for (size_t i = last - 1; i > begin; --i) {
+            if (text[i - 1] == ']') {
+                otherClose = i;
+                break;
+            }
+        }
+    }
+    bool afterEquals = false;
+    for (size_t i = begin; i < end; ++i) {
+        if (text[i] == '=')
+            afterEquals = true;
+        if (text[i] != '[')
+            continue;
+        const bool opensSection = !afterEquals && endsWithClose && i >= otherClose && i < last - 1;
+        if (!opensSection)
+            text[i] = kMaskedBracket;
+    }
+}
+
 std::string MaskInnerBrackets(std::string text) {
     size_t lineBegin = 0;
     while (lineBegin < text.size()) {
         size_t lineEnd = text.find_first_of("\r\n", lineBegin);
         if (lineEnd == std::string::npos)
             lineEnd = text.size();
-        bool afterEquals = false;
-        for (size_t i = lineBegin; i < lineEnd; ++i) {
-            if (text[i] == '=')
-                afterEquals = true;
-            if (text[i] != '[')
-                continue;
-            const size_t close = text.find(']', i);
-            const bool opensSection = !afterEquals && close < lineEnd &&
-                                      text.find_first_not_of(" \t", close + 1) >= lineEnd;
-            if (!opensSection)
-                text[i] = kMaskedBracket;
-        }
+        MaskLine(text, lineBegin, lineEnd);
         lineBegin = lineEnd + 1;
     }
     return text;
@@ -67,18 +85,15 @@ std::string Unmask(std::string value) {
     return value;
 }
 
-template <typename List>
-auto FindTargetType(List& list, std::string_view category) -> decltype(&list.front()) {
-    for (auto& entry : list) {
-        if (text::EqualsNoCase(entry.category, category))
-            return &entry;
-    }
-    return nullptr;
+// A category holding one of these would not read back as written: "=" ends the category, a
+// "[" may open a section, a line end splits the line, and the masked "[" would come back as "[".
+bool IsStorableCategory(std::string_view category) {
+    return category.find_first_of(std::string_view("=[\r\n\x01", 5)) == std::string_view::npos;
 }
 
 // Each non-empty line of a section is "category=value" (a line without "=" is all value);
 // a category already listed (case ignored) takes the new value, another one is appended.
-void MergeTargetTypes(std::string_view body, std::vector<CAXW1Config::TargetType>& list) {
+void MergeTargetTypes(std::string_view body, CAXW1Config::TargetTypeList& list) {
     size_t pos = 0;
     while (pos < body.size()) {
         size_t end = body.find_first_of("\r\n", pos);
@@ -94,10 +109,10 @@ void MergeTargetTypes(std::string_view body, std::vector<CAXW1Config::TargetType
             read = {std::string(line.substr(0, eq)), std::string(line.substr(eq + 1))};
         else
             read.value = std::string(line);
-        if (auto* known = FindTargetType(list, read.category))
+        if (auto* known = list.Find(read.category))
             known->value = std::move(read.value);
         else
-            list.push_back(std::move(read));
+            list.Add(std::move(read));
     }
 }
 
@@ -107,8 +122,10 @@ void AppendLine(std::string& out, std::string_view line) {
 }
 
 void AppendTargetTypes(std::string& out, const std::vector<CAXW1Config::TargetType>& list) {
-    for (const auto& entry : list)
-        AppendLine(out, entry.category + "=" + entry.value);
+    for (const auto& entry : list) {
+        if (IsStorableCategory(entry.category))
+            AppendLine(out, entry.category + "=" + entry.value);
+    }
 }
 
 // A non-empty environment variable as a path.
@@ -128,7 +145,7 @@ std::unique_ptr<CAXW1Config>& ProcessConfig() {
 
 CAXW1Config::CAXW1Config(fs::path appFolder) : appFolder_(std::move(appFolder)) {
     for (const char* category : kGeneralCategories)
-        generalTargetTypes_.push_back({category, "1"});
+        generalTargetTypes_.Add({category, "1"});
     ReadOptions();
     ReloadInstallationCatalogs();
 }
@@ -169,20 +186,20 @@ void CAXW1Config::ReloadInstallationCatalogs() {
 }
 
 int CAXW1Config::GetTargetTypeValue(std::string_view category) const {
-    const TargetType* entry = FindTargetType(generalTargetTypes_, category);
+    const TargetType* entry = generalTargetTypes_.Find(category);
     if (!entry)
-        entry = FindTargetType(customTargetTypes_, category);
+        entry = customTargetTypes_.Find(category);
     return entry ? text::AtoI(entry->value) : 0;
 }
 
 void CAXW1Config::SetTargetTypeValue(std::string_view category, int value) {
-    TargetType* entry = FindTargetType(generalTargetTypes_, category);
+    TargetType* entry = generalTargetTypes_.Find(category);
     if (!entry)
-        entry = FindTargetType(customTargetTypes_, category);
+        entry = customTargetTypes_.Find(category);
     if (entry)
         entry->value = text::FormatInt(value);
     else
-        customTargetTypes_.push_back({std::string(category), text::FormatInt(value)});
+        customTargetTypes_.Add({std::string(category), text::FormatInt(value)});
 }
 
 void CAXW1Config::ReadOptions() {
@@ -234,10 +251,10 @@ std::string CAXW1Config::OptionsText() const {
         AppendLine(out, std::string(kUnitKeys[kind]) + "=" + text::FormatInt(GetUnitIndex(kind)));
     AppendLine(out, "");
     AppendLine(out, "[GeneralTargetTypes]");
-    AppendTargetTypes(out, generalTargetTypes_);
+    AppendTargetTypes(out, generalTargetTypes_.Entries());
     AppendLine(out, "");
     AppendLine(out, "[CustomTargetTypes]");
-    AppendTargetTypes(out, customTargetTypes_);
+    AppendTargetTypes(out, customTargetTypes_.Entries());
     return out;
 }
 
@@ -246,7 +263,45 @@ std::string CAXW1Config::SaveOptions() const {
     fs::create_directories(appFolder_, ec);
     if (ec)
         return "Impossible de créer le dossier \"" + appFolder_.string() + "\" : " + ec.message();
+    LogUnstorableCategories();
     return io::WriteFileAtomic(GetOptionsPath(), OptionsText());
+}
+
+// Categories come from the theaters' files; one the options file cannot hold is left out of it
+// (it is registered again, with value 0, by the next theater that uses it) and said in the log.
+void CAXW1Config::LogUnstorableCategories() const {
+    CLogger log;
+    for (const auto* list : {&generalTargetTypes_, &customTargetTypes_}) {
+        for (const TargetType& entry : list->Entries()) {
+            if (IsStorableCategory(entry.category))
+                continue;
+            if (!log.IsOpen()) {
+                log.SetFileName(GetLogPath());
+                log.OpenToAppend();
+            }
+            log.Log("Options : la cat\xE9gorie"
+                    " de cibles \"" +
+                    entry.category +
+                    "\" n'est pas enregistr\xE9"
+                    "e dans options.ini (elle contient \"=\", \"[\" ou "
+                    "un saut de ligne).");
+        }
+    }
+}
+
+CAXW1Config::TargetType* CAXW1Config::TargetTypeList::Find(std::string_view category) {
+    const auto it = index_.find(text::ToUpper(category));
+    return it == index_.end() ? nullptr : &entries_[it->second];
+}
+
+const CAXW1Config::TargetType* CAXW1Config::TargetTypeList::Find(std::string_view category) const {
+    const auto it = index_.find(text::ToUpper(category));
+    return it == index_.end() ? nullptr : &entries_[it->second];
+}
+
+void CAXW1Config::TargetTypeList::Add(TargetType entry) {
+    index_.emplace(text::ToUpper(entry.category), entries_.size());
+    entries_.push_back(std::move(entry));
 }
 
 std::string CAXW1Config::GetVersionInfo(std::string_view key) const {

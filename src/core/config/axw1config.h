@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class CIniFile;
@@ -28,6 +29,19 @@ public:
     struct TargetType {
         std::string category;
         std::string value;
+    };
+    // Target categories in their order, found without regard to case through an index (a
+    // theater may bring tens of thousands); the first of two equal categories is found.
+    class TargetTypeList {
+    public:
+        TargetType* Find(std::string_view category);
+        const TargetType* Find(std::string_view category) const;
+        void Add(TargetType entry);
+        const std::vector<TargetType>& Entries() const { return entries_; }
+
+    private:
+        std::vector<TargetType> entries_;
+        std::unordered_map<std::string, size_t> index_; // upper-case category -> entry
     };
 
     // Defaults, the unit table, the options file of `appFolder`, then the installation's
@@ -62,13 +76,19 @@ public:
     // Writes into the first matching entry (general list first); an unknown category is
     // appended to the custom list.
     void SetTargetTypeValue(std::string_view category, int value) override;
-    const std::vector<TargetType>& GetGeneralTargetTypes() const { return generalTargetTypes_; }
-    const std::vector<TargetType>& GetCustomTargetTypes() const { return customTargetTypes_; }
+    const std::vector<TargetType>& GetGeneralTargetTypes() const {
+        return generalTargetTypes_.Entries();
+    }
+    const std::vector<TargetType>& GetCustomTargetTypes() const {
+        return customTargetTypes_.Entries();
+    }
 
     // Reads options.ini of the application folder; a missing file reads as empty.
     void ReadOptions();
     // Writes options.ini atomically, creating the folder. Returns an empty string on success,
-    // otherwise a message (UTF-8); a failed save leaves the previous file as it was.
+    // otherwise a message (UTF-8); a failed save leaves the previous file as it was. A category
+    // that would not read back as written (holding "=", "[" or a line end) is left out of the
+    // file, with a line in the log.
     [[nodiscard]] std::string SaveOptions() const;
     // The complete text SaveOptions writes, CR LF line ends.
     std::string OptionsText() const;
@@ -116,6 +136,7 @@ private:
 
     void ReadGeneralOptions(const CIniFile& ini);
     void ReadMeasureUnits(const CIniFile& ini);
+    void LogUnstorableCategories() const;
 
     std::filesystem::path appFolder_;
     std::string installPath_;
@@ -124,8 +145,8 @@ private:
     int targetsIconSizePercent_ = 100;
     bool isFirstStart_ = false;
     MeasureUnits units_;
-    std::vector<TargetType> generalTargetTypes_;
-    std::vector<TargetType> customTargetTypes_;
+    TargetTypeList generalTargetTypes_;
+    TargetTypeList customTargetTypes_;
     CGroundObjectCatalog groundObjects_;
     CFlightListCatalog flightLists_;
 };

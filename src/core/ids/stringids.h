@@ -44,5 +44,7 @@ enum : int {
     CannotSaveFile = 5901,
     SaveChanges = 5902,
     RepeatedSections = 5903,
+    TheaterRepeatedSections = 5904,
+    SectionHeaderInValue = 5905,
 };
 }

@@ -1,6 +1,6 @@
 #include "install/catfile.h"
 
-#include "io/fileio.h"
+#include "io/atomicfile.h"
 #include "text/bytes.h"
 #include "text/codepage.h"
 
@@ -151,10 +151,25 @@ bool CCatFile::ExtractToFolder(std::string_view name, const fs::path& folder) {
     if (folder.empty() || !IsPlainFileName(name))
         return false;
     const CatEntry* entry = FindEntry(name);
-    std::string bytes;
-    if (!entry || !ReadMember(*entry, bytes))
+    if (!entry)
         return false;
     const std::string diskName = text::Cp1252ToUtf8(name);
-    const fs::path destination = folder / fs::path(std::u8string(diskName.begin(), diskName.end()));
-    return io::WriteFileAtomic(destination, bytes).empty();
+    io::AtomicFile out(folder / fs::path(std::u8string(diskName.begin(), diskName.end())));
+    if (!out.Open())
+        return false;
+    file_.clear();
+    if (!file_.seekg(entry->offset))
+        return false;
+    // A member may be as large as the archive: it is copied a block at a time.
+    std::string block(static_cast<size_t>(std::min<std::uint32_t>(entry->size, kCopyBlock)), '\0');
+    for (std::uint32_t left = entry->size; left > 0;) {
+        const auto n = static_cast<std::streamsize>(std::min<std::uint32_t>(left, kCopyBlock));
+        ++blocksCopied_;
+        if (!file_.read(block.data(), n) || !out.Write(std::string_view(block.data(), n))) {
+            file_.clear();
+            return false;
+        }
+        left -= static_cast<std::uint32_t>(n);
+    }
+    return out.Commit();
 }

@@ -50,8 +50,12 @@ public:
     // place, so a failure leaves no partial file. False, with nothing written, when there is
     // no such member, when `name` is not a plain file name (empty, ".", "..", or holding "\",
     // "/", ":" or a NUL: the copy must stay inside `folder`), or when the file cannot be
-    // written. `name` is Windows-1252 and is written on disk in UTF-8.
+    // written. `name` is Windows-1252 and is written on disk in UTF-8. The member is copied in
+    // blocks of kCopyBlock bytes, never held whole in memory.
     bool ExtractToFolder(std::string_view name, const std::filesystem::path& folder);
+    static constexpr std::uint32_t kCopyBlock = 1u << 20;
+    // Blocks of kCopyBlock bytes (or fewer) ExtractToFolder has read so far.
+    size_t BlocksCopied() const { return blocksCopied_; }
     // What ExtractToFolder accepts as a destination name.
     static bool IsPlainFileName(std::string_view name);
 
@@ -72,4 +76,5 @@ private:
     std::vector<CatEntry> entries_;
     // Upper-case name -> index of its first entry.
     std::unordered_map<std::string, size_t> index_;
+    size_t blocksCopied_ = 0;
 };

@@ -2,8 +2,30 @@
 
 #include "io/fileio.h"
 #include "text/bytes.h"
+#include "text/multipatternfinder.h"
 
-namespace {} // namespace
+namespace {
+
+constexpr auto npos = std::string_view::npos;
+
+std::string HeaderToken(std::string_view name) {
+    std::string header;
+    header.reserve(name.size() + 2);
+    header += '[';
+    header += name;
+    header += ']';
+    return header;
+}
+
+// From just after the header to the next "[" anywhere, or the end of the text.
+std::string_view BodyAfter(std::string_view text, size_t headerEnd) {
+    size_t end = text.find('[', headerEnd);
+    if (end == npos)
+        end = text.size();
+    return text.substr(headerEnd, end - headerEnd);
+}
+
+} // namespace
 
 bool CIniFile::Load(const std::filesystem::path& path) {
     io::ReadResult file = io::ReadWholeFile(path);
@@ -11,8 +33,13 @@ bool CIniFile::Load(const std::filesystem::path& path) {
         return false;
     if (const size_t nul = file.bytes.find('\0'); nul != std::string::npos)
         file.bytes.resize(nul);
-    text_ = std::move(file.bytes);
+    SetText(std::move(file.bytes));
     return true;
+}
+
+void CIniFile::SetText(std::string text) {
+    text_ = std::move(text);
+    crlf_ = text_.find("\r\n") != std::string::npos;
 }
 
 bool CIniFile::Save(const std::filesystem::path& path) const {
@@ -20,24 +47,15 @@ bool CIniFile::Save(const std::filesystem::path& path) const {
 }
 
 std::string_view CIniFile::LineEnd() const {
-    return text_.find("\r\n") != std::string::npos ? std::string_view("\r\n")
-                                                   : std::string_view("\n");
+    return crlf_ ? std::string_view("\r\n") : std::string_view("\n");
 }
 
 std::string_view CIniFile::SectionBody(std::string_view name) const {
-    std::string header;
-    header.reserve(name.size() + 2);
-    header += '[';
-    header += name;
-    header += ']';
+    const std::string header = HeaderToken(name);
     const size_t found = text_.find(header);
     if (found == std::string::npos)
         return {};
-    const size_t begin = found + header.size();
-    size_t end = text_.find('[', begin);
-    if (end == std::string::npos)
-        end = text_.size();
-    return std::string_view(text_).substr(begin, end - begin);
+    return BodyAfter(text_, found + header.size());
 }
 
 std::string CIniFile::GetSection(std::string_view name) const {
@@ -45,7 +63,11 @@ std::string CIniFile::GetSection(std::string_view name) const {
 }
 
 std::string CIniFile::GetValue(std::string_view section, std::string_view key) const {
-    const std::string_view body = text::Trim(SectionBody(section));
+    return ValueIn(SectionBody(section), key);
+}
+
+std::string CIniFile::ValueIn(std::string_view section, std::string_view key) const {
+    const std::string_view body = text::Trim(section);
     if (body.empty())
         return {};
     const std::string upper = text::ToUpper(body);
@@ -60,31 +82,57 @@ std::string CIniFile::GetValue(std::string_view section, std::string_view key) c
     return std::string(body.substr(begin, end - begin));
 }
 
-std::string CIniFile::GetSectionNames() const {
-    const std::string_view lineEnd = LineEnd();
-    std::string headerStart(lineEnd);
+// Each header's "]" is looked for only up to the next header, so every byte is looked at once.
+std::vector<std::string_view> CIniFile::ListedNames() const {
+    const std::string_view text(text_);
+    std::string headerStart(LineEnd());
     headerStart += '[';
-    std::string names;
+    const size_t skip = headerStart.size() - 1;
+    std::vector<std::string_view> names;
     size_t bracket = 0;
-    if (text_.empty() || text_.front() != '[') {
-        const size_t found = text_.find(headerStart);
-        if (found == std::string::npos)
+    if (text.empty() || text.front() != '[') {
+        bracket = text.find(headerStart);
+        if (bracket == npos)
             return names;
-        bracket = found + lineEnd.size();
+        bracket += skip;
     }
-    while (true) {
+    while (bracket != npos) {
         const size_t nameBegin = bracket + 1;
-        const size_t close = text_.find(']', nameBegin);
-        if (close == std::string::npos)
-            break;
-        if (close > nameBegin) {
-            names.append(text_, nameBegin, close - nameBegin);
-            names += '\n';
-        }
-        const size_t next = text_.find(headerStart, nameBegin);
-        if (next == std::string::npos)
-            break;
-        bracket = next + lineEnd.size();
+        size_t next = text.find(headerStart, nameBegin);
+        const size_t limit = next == npos ? text.size() : next;
+        const size_t close = text.substr(0, limit).find(']', nameBegin);
+        if (close != npos && close > nameBegin)
+            names.push_back(text.substr(nameBegin, close - nameBegin));
+        bracket = next == npos ? npos : next + skip;
     }
     return names;
+}
+
+std::string CIniFile::GetSectionNames() const {
+    std::string names;
+    for (std::string_view name : ListedNames()) {
+        names += name;
+        names += '\n';
+    }
+    return names;
+}
+
+std::vector<CIniFile::Section> CIniFile::GetSections() const {
+    const std::vector<std::string_view> names = ListedNames();
+    std::vector<std::string> tokens;
+    tokens.reserve(names.size());
+    for (std::string_view name : names)
+        tokens.push_back(HeaderToken(name));
+    const std::vector<size_t> at = text::MultiPatternFinder(tokens).FirstOccurrences(text_);
+    const size_t budget = 4 * text_.size() + kSectionBudgetSlack;
+    size_t spent = 0;
+    std::vector<Section> sections;
+    for (size_t i = 0; i < names.size(); ++i) {
+        const std::string_view body = BodyAfter(text_, at[i] + tokens[i].size());
+        spent += tokens[i].size() + body.size();
+        if (spent > budget)
+            break;
+        sections.push_back({names[i], body});
+    }
+    return sections;
 }

@@ -8,6 +8,14 @@ CLogger::~CLogger() {
 }
 
 bool CLogger::Open() {
+    return OpenWithMode(false);
+}
+
+bool CLogger::OpenToAppend() {
+    return OpenWithMode(true);
+}
+
+bool CLogger::OpenWithMode(bool append) {
     Close();
     if (fileName_.empty())
         return false;
@@ -15,9 +23,9 @@ bool CLogger::Open() {
     if (fileName_.has_parent_path())
         std::filesystem::create_directories(fileName_.parent_path(), ignored);
 #ifdef _WIN32
-    file_ = _wfopen(fileName_.c_str(), L"wb");
+    file_ = _wfopen(fileName_.c_str(), append ? L"ab" : L"wb");
 #else
-    file_ = std::fopen(fileName_.c_str(), "wb");
+    file_ = std::fopen(fileName_.c_str(), append ? "ab" : "wb");
 #endif
     if (file_)
         std::setvbuf(file_, nullptr, _IONBF, 0); // each line reaches the file at once

@@ -21,12 +21,16 @@ public:
     // Creates the file (and its folder when missing), replacing any previous one. False,
     // and nothing opened, for an empty name or a file that cannot be created.
     bool Open();
+    // Opens the file to add lines after those already there (creating it when missing).
+    bool OpenToAppend();
     bool IsOpen() const { return file_ != nullptr; }
     // Writes `text` + "\r\n" when the file is open; does nothing otherwise.
     void Log(std::string_view text);
     void Close();
 
 private:
+    bool OpenWithMode(bool append);
+
     std::FILE* file_ = nullptr;
     std::filesystem::path fileName_;
 };

@@ -1,9 +1,10 @@
 #include "io/fileio.h"
 
+#include "io/atomicfile.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <random>
 #include <system_error>
 
 namespace io {
@@ -31,40 +32,10 @@ ReadResult ReadWholeFile(const fs::path& path) {
     return result;
 }
 
-namespace {
-
-fs::path TemporaryBeside(const fs::path& path) {
-    std::random_device rd;
-    const auto tag = std::to_string(rd()) + std::to_string(rd());
-    fs::path tmp = path;
-    tmp += ".tmp" + tag;
-    return tmp;
-}
-
-} // namespace
-
 std::string WriteFileAtomic(const fs::path& path, std::string_view bytes) {
-    const fs::path tmp = TemporaryBeside(path);
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out)
-            return "Impossible de créer \"" + tmp.string() + "\" : " + std::strerror(errno);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::error_code ignored;
-            fs::remove(tmp, ignored);
-            return "Erreur d'écriture de \"" + path.string() + "\".";
-        }
-    }
-    std::error_code ec;
-    fs::rename(tmp, path, ec);
-    if (ec) {
-        std::error_code ignored;
-        fs::remove(tmp, ignored);
-        return "Impossible de remplacer \"" + path.string() + "\" : " + ec.message();
-    }
+    AtomicFile file(path);
+    if (!file.Open() || !file.Write(bytes) || !file.Commit())
+        return file.Error();
     return {};
 }
 

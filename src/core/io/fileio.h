@@ -15,8 +15,9 @@ struct ReadResult {
 ReadResult ReadWholeFile(const std::filesystem::path& path);
 
 // Writes `bytes` to a temporary file beside `path`, flushes it and renames it over `path`,
-// so that a failure leaves any previous file untouched and no partial file behind.
-// Returns an empty string on success, otherwise a message (UTF-8).
+// so that a failure leaves any previous file untouched and no partial file behind; links,
+// permission bits and devices are handled as AtomicFile says. Returns an empty string on
+// success, otherwise a message (UTF-8) with the system's reason.
 std::string WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);
 
 } // namespace io

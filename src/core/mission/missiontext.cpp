@@ -4,9 +4,11 @@
 #include "ids/stringids.h"
 #include "mission/aircraftmission.h"
 #include "mission/groundmission.h"
+#include "mission/writtensections.h"
 #include "prompter.h"
 #include "text/multipatternfinder.h"
 #include "text/numbers.h"
+#include "text/readbudget.h"
 #include "text/sections.h"
 #include "text/stringtable.h"
 
@@ -58,15 +60,25 @@ bool IsReadSection(std::string_view name) {
            name == "MissionHeader" || name == "MissionData" || name == "Weather";
 }
 
-void ReadBody(MissionModel& doc, std::string_view name, std::string_view raw) {
+// What a mission read costs in memory, beyond the values it copies from its body.
+template <class Mission> size_t MissionCost(const Mission& mission) {
+    return sizeof(Mission) + sizeof(Owned<CMission>) +
+           mission.Waypoints.size() * (sizeof(CWaypoint) + sizeof(Owned<CWaypoint>));
+}
+
+// Reads one section; returns the size of the objects it made.
+size_t ReadBody(MissionModel& doc, std::string_view name, std::string_view raw) {
     const SectionBody body(raw);
+    size_t made = 0;
     if (name.substr(0, 15) == "AircraftMission") {
         auto mission = std::make_unique<CAircraftMission>();
         mission->Read(body.View());
+        made = MissionCost(*mission);
         doc.AppendMission(std::move(mission));
     } else if (name.substr(0, 13) == "GroundMission") {
         auto mission = std::make_unique<CGroundMission>();
         mission->Read(body.View(), doc.GroundCatalog());
+        made = MissionCost(*mission);
         doc.AppendMission(std::move(mission));
     } else if (name == "MissionHeader") {
         doc.Header.Read(body.View());
@@ -75,6 +87,7 @@ void ReadBody(MissionModel& doc, std::string_view name, std::string_view raw) {
     } else if (name == "Weather") {
         doc.Weather.Read(body.View());
     }
+    return made;
 }
 
 // Section names in file order: after the first "[", up to the next "]\r\n"; each following
@@ -102,24 +115,33 @@ std::vector<std::string_view> SectionNames(std::string_view text) {
 
 std::string BuildMissionText(MissionModel& doc, Prompter& prompter) {
     std::string out = CommentLine();
-    out += doc.Header.Text();
+    WrittenSections sections;
+    const auto append = [&out, &sections](const std::string& piece) {
+        const size_t start = out.size();
+        out += piece;
+        sections.Note(out, start);
+    };
+    append(doc.Header.Text());
     IndexMap air, ground;
     IndexMissions(doc, air, ground);
     const auto player = doc.PlayerFlight ? air.find(doc.PlayerFlight) : air.end();
     doc.Data.PlayerMissionID = text::FormatInt(player == air.end() ? -1 : player->second);
-    out += doc.Data.Text();
-    out += doc.Weather.Text();
+    append(doc.Data.Text());
+    append(doc.Weather.Text());
     int airCount = 0;
     int groundCount = 0;
     for (auto& m : doc.Missions) {
         if (auto* flight = dynamic_cast<CAircraftMission*>(m.get())) {
             if (!flight->TargetsArea())
                 flight->ObjectiveID = ObjectiveIndex(*flight, air, ground, prompter);
-            out += flight->SectionText(++airCount);
+            append(flight->SectionText(++airCount));
         } else if (dynamic_cast<const CGroundMission*>(m.get())) {
-            out += m->SectionText(++groundCount);
+            append(m->SectionText(++groundCount));
         }
     }
+    // The text is written as it stands (the format has no escapes), but the user is told.
+    if (const std::string misread = sections.FirstMisread(out); !misread.empty())
+        prompter.Message(StringId::SectionHeaderInValue, {misread, misread});
     return out;
 }
 
@@ -135,16 +157,14 @@ ParseOutcome ParseMissionText(MissionModel& doc, std::string_view text) {
         }
     }
     const std::vector<size_t> at = text::MultiPatternFinder(tokens).FirstOccurrences(text);
-    const size_t budget = 4 * text.size() + (size_t{1} << 20);
-    size_t spent = 0;
+    ReadBudget budget(text.size());
     for (size_t i = 0; i < read.size(); ++i) {
         if (at[i] == npos)
             continue;
         const std::string_view body = SectionBodyAt(text, at[i]);
-        spent += body.size();
-        if (spent > budget)
+        if (!budget.Spend(body.size()))
             return {false, std::string(read[i])};
-        ReadBody(doc, read[i], body);
+        budget.Spend(ReadBody(doc, read[i], body));
     }
     return {};
 }

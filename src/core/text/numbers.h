@@ -16,7 +16,9 @@ int AtoI(std::string_view s);
 // are not numbers here.
 double AtoF(std::string_view s);
 
-// "%f": fixed notation, six decimals.
+// "%f": fixed notation, six decimals. Never "inf" or "nan", which AtoF does not read: an
+// infinity (what AtoF makes of "1e999") is written as the largest finite value of its sign,
+// which reads back as itself, and a NaN as 0.
 std::string FormatFixed6(double value);
 // "%i" / "%d".
 std::string FormatInt(long long value);

@@ -76,6 +76,12 @@ constexpr Entry kEntries[] = {
     {StringId::RepeatedSections,
      "Le fichier répète trop de fois les mêmes sections : la lecture s'est arrêtée à la section "
      "[%s].\nLes sections suivantes n'ont pas été lues."},
+    {StringId::TheaterRepeatedSections,
+     "Les fichiers du théâtre %s répètent trop de fois les mêmes sections : la lecture s'est "
+     "arrêtée à la section [%s].\nLes sections suivantes de ce fichier n'ont pas été lues."},
+    {StringId::SectionHeaderInValue,
+     "Un champ de la mission contient l'en-tête de section [%s] ou un saut de ligne.\nLe fichier "
+     "est enregistré tel quel, mais la section [%s] ne sera pas relue comme elle a été écrite."},
 };
 
 const std::unordered_map<int, std::string>& Table() {

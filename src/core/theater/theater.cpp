@@ -10,6 +10,7 @@
 #include "theater/targettypeoptions.h"
 #include "theater/theaterfiles.h"
 #include "theater/theatertext.h"
+#include "text/readbudget.h"
 
 namespace {
 
@@ -71,6 +72,8 @@ bool CTheater::Load(std::string_view installPath, TargetTypeOptions& targetTypes
         loaded = LoadFiles(files);
         options_ = nullptr;
     }
+    if (!stoppedAt_.empty())
+        prompter.Message(StringId::TheaterRepeatedSections, {name_, stoppedAt_});
     if (!loaded) {
         ResetFields();
         Clear();
@@ -108,6 +111,7 @@ bool CTheater::LoadFiles(TheaterFiles& files) {
 }
 
 void CTheater::ResetFields() {
+    stoppedAt_.clear();
     fullName_.clear();
     dataFile_.clear();
     catFile_.clear();
@@ -169,7 +173,9 @@ std::string CTheater::GetNationList() const {
 }
 
 // The header of every section is looked up in one pass over the text (its first occurrence,
-// wherever it stands), and the text is folded to upper case once for all key searches.
+// wherever it stands), and the text is folded to upper case once for all key searches. Copies
+// of a header all read the first body, so reading stops once the budget is spent; the first
+// section not read is remembered for the message.
 void CTheater::ReadSections(std::string_view text) {
     const std::vector<std::string_view> names = SectionNames(text);
     std::vector<std::string> tokens;
@@ -178,29 +184,45 @@ void CTheater::ReadSections(std::string_view text) {
         tokens.push_back(text::HeaderToken(name));
     const std::vector<size_t> at = text::MultiPatternFinder(tokens).FirstOccurrences(text);
     const SectionBody whole(text);
+    ReadBudget budget(text.size());
     for (size_t i = 0; i < names.size(); ++i) {
-        if (at[i] != npos)
-            ReadSection(names[i], BodyAfter(whole.View(), at[i] + tokens[i].size()));
+        if (at[i] == npos)
+            continue;
+        const BodyView body = BodyAfter(whole.View(), at[i] + tokens[i].size());
+        if (!budget.Spend(body.raw.size())) {
+            if (stoppedAt_.empty())
+                stoppedAt_.assign(names[i]);
+            return;
+        }
+        budget.Spend(ReadSection(names[i], body));
     }
 }
 
-void CTheater::ReadSection(std::string_view name, const BodyView& body) {
+// Returns the size of the objects the section made, beyond the values copied from its body.
+size_t CTheater::ReadSection(std::string_view name, const BodyView& body) {
     using theatertext::StartsWith;
     if (StartsWith(name, "TargetType")) {
         ReadTargetType(body);
+        return 2 * sizeof(std::string) + sizeof(std::pair<const std::string, size_t>);
     } else if (StartsWith(name, "Theater")) {
+        const size_t before = nations_.size();
         ReadTheater(body);
+        return (nations_.size() - before) * sizeof(TheaterNation);
     } else if (StartsWith(name, "Nation")) {
         ReadNation(name, body);
     } else if (StartsWith(name, "TargetArea")) {
         auto area = std::make_unique<CTargetArea>();
         area->Parse(body);
+        const size_t made = sizeof(CTargetArea) + sizeof(area) +
+                            area->targets.size() * (sizeof(CTarget) + sizeof(area->targets[0]));
         areas_.push_back(std::move(area));
+        return made;
     } else if (name == "Terrain") {
         ReadTerrain(body);
     } else if (name == "Map") {
         ReadMap(body);
     }
+    return 0;
 }
 
 // The list keeps whole pairs only: a section that lacks the name or the category declares

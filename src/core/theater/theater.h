@@ -32,7 +32,9 @@ public:
     // Clears everything but the name and reads the theater from the installation at
     // `installPath`. Every target category met is registered with `targetTypes`. On failure
     // (a file missing, a target whose type has no category) message 5073 is shown through
-    // `prompter`, the theater is left cleared and the result is false.
+    // `prompter`, the theater is left cleared and the result is false. A file that repeats
+    // section headers so often that reading every copy would cost more than a ReadBudget of
+    // its size is read up to there only, and message 5904 says so; the load goes on.
     bool Load(std::string_view installPath, TargetTypeOptions& targetTypes, Prompter& prompter);
     // Deletes the target areas (with their targets) and the nations, forgets the target types.
     void Clear();
@@ -70,7 +72,7 @@ private:
     void ResolveCategories();
 
     void ReadSections(std::string_view text);
-    void ReadSection(std::string_view name, const BodyView& body);
+    size_t ReadSection(std::string_view name, const BodyView& body);
     void ReadTargetType(const BodyView& body);
     void ReadTheater(const BodyView& body);
     void ReadNation(std::string_view name, const BodyView& body);
@@ -99,4 +101,5 @@ private:
     // Nation number -> index of the first nation with it.
     std::unordered_map<int, size_t> nationIndex_;
     TargetTypeOptions* options_ = nullptr; // only during Load
+    std::string stoppedAt_; // the first section left unread by a file's budget, during Load
 };

@@ -72,3 +72,23 @@ TEST(CatCli, FailuresSayWhatWentWrong) {
     EXPECT_FALSE(fs::exists(dir.Path() / "up.txt"));
     EXPECT_FALSE(fs::exists(dir.Path() / "no"));
 }
+
+// Names come from the archive: a tab, a line end or an escape sequence in one must neither
+// forge a field or a line of the listing nor reach the terminal.
+TEST(CatCli, ListEscapesControlCharactersInNames) {
+    TempDir dir;
+    const fs::path archive = dir.Path() / "forged.cat";
+    CatWriter()
+        .Add("a\tb", "1")
+        .Add("fake\t0\t0\nline", "2")
+        .Add("\x1B[31mred\r", "3")
+        .Add("back\\slash\x81\x7F", "4")
+        .WriteTo(archive);
+    const CliRun list = Cat(dir, "list " + Q(archive));
+    EXPECT_EQ(list.exitCode, 0) << list.err;
+    EXPECT_EQ(list.out, "a\\tb\t101\t1\n"
+                        "fake\\t0\\t0\\nline\t102\t1\n"
+                        "\\x1B[31mred\\r\t103\t1\n"
+                        "back\\\\slash\\x81\\x7F\t104\t1\n");
+    EXPECT_NE(RunCli(dir, "--help").out.find("\\xHH"), std::string::npos);
+}

@@ -119,8 +119,9 @@ TEST(MissionText, RepeatedSectionsStopReadingBeforeTheyCostTooMuch) {
             continue;
         }
         EXPECT_EQ(outcome.stoppedAt, "AircraftMission001");
-        // Four times the text plus 1 MiB of bodies: some tens of copies, never all of them.
-        EXPECT_GT(doc.Missions.size(), 10u);
+        // Four times the text plus 1 MiB of bodies and of missions and waypoints made: a few
+        // copies, never all of them.
+        EXPECT_GT(doc.Missions.size(), 5u);
         EXPECT_LT(doc.Missions.size(), 200u);
         EXPECT_EQ(doc.Missions[0]->Waypoints.size(), 400u);
         EXPECT_EQ(doc.Weather.FogAmount, "");

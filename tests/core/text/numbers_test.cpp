@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <locale>
 
 #include <climits>
@@ -67,6 +69,13 @@ TEST(Format, MatchesPrintf) {
     EXPECT_EQ(text::FormatFixed6(1e20), "100000000000000000000.000000");
     // A position too small to hold reads 0 and is written as such, never as "inf".
     EXPECT_EQ(text::FormatFixed6(text::AtoF("1e-400")), "0.000000");
+    // What has no finite text is written as what reads back the same: the largest finite value
+    // of its sign for an infinity (AtoF's "1e999"), 0 for a NaN.
+    const std::string huge = text::FormatFixed6(text::AtoF("1e999"));
+    EXPECT_EQ(huge.substr(0, 6), "179769");
+    EXPECT_EQ(text::FormatFixed6(text::AtoF(huge)), huge);
+    EXPECT_EQ(text::FormatFixed6(-HUGE_VAL), "-" + huge);
+    EXPECT_EQ(text::FormatFixed6(std::nan("")), "0.000000");
     EXPECT_EQ(text::FormatPadded(1, 3), "001");
     EXPECT_EQ(text::FormatPadded(1000, 3), "1000");
     EXPECT_EQ(text::FormatPadded(7, 2), "07");
