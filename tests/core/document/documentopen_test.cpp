@@ -171,6 +171,17 @@ TEST_F(DocumentOpen, FilesOpenSaveAndTellTheViews) {
     doc.RemoveObserver(&views);
 }
 
+// Whether the file's theater is installed or not, the opened (or new) mission is unmodified.
+TEST_F(DocumentOpen, OpeningOverAnEditedMissionLeavesItUnmodified) {
+    for (const bool installed : {true, false}) {
+        doc.SetWeatherText(&CWeather::FogAmount, installed ? "8" : "9");
+        ASSERT_TRUE(doc.IsModified());
+        const auto path = home.Write("over.msn", Mission(installed ? "Vallee" : "Ailleurs"));
+        EXPECT_EQ(doc.OpenFile(path, config, prompter), installed);
+        EXPECT_FALSE(doc.IsModified()) << installed;
+    }
+}
+
 TEST_F(DocumentOpen, AFailedTheaterCheckLeavesAnUntitledMission) {
     const auto path = home.Write("ailleurs.msn", Mission("Ailleurs"));
     EXPECT_FALSE(doc.OpenFile(path, config, prompter));

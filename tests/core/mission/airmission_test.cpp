@@ -205,6 +205,10 @@ TEST(AirMission, ALostObjectiveIsReportedOnEverySaveAndOnTheNextOpen) {
     EXPECT_EQ(p.Ids(), std::vector<int>{StringId::ObjectiveNotSpecified}); // the CAP has none
     p.shown.clear();
     doc.RemoveMission(doc.AirMissions()[0]);
+    // A flight added since may stand where the deleted one stood: it is no objective.
+    auto added = std::make_unique<CAircraftMission>();
+    added->MissionType = "STRIKE"; // aims at an area: no objective of its own to report
+    doc.AppendMission(std::move(added));
     const std::string saved = BuildMissionText(doc, p);
     BuildMissionText(doc, p);
     EXPECT_EQ(p.Ids(),
