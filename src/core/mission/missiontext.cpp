@@ -74,12 +74,12 @@ size_t ReadBody(MissionModel& doc, std::string_view name, std::string_view raw) 
         auto mission = std::make_unique<CAircraftMission>();
         mission->Read(body.View());
         made = MissionCost(*mission);
-        doc.AppendMission(std::move(mission));
+        doc.Missions.emplace_back(std::move(mission));
     } else if (name.substr(0, 13) == "GroundMission") {
         auto mission = std::make_unique<CGroundMission>();
         mission->Read(body.View(), doc.GroundCatalog());
         made = MissionCost(*mission);
-        doc.AppendMission(std::move(mission));
+        doc.Missions.emplace_back(std::move(mission));
     } else if (name == "MissionHeader") {
         doc.Header.Read(body.View());
     } else if (name == "MissionData") {
