@@ -1087,4 +1087,11 @@ Le fichier est enregistré tel quel, mais la section [%s] ne sera pas relue comm
 The file is saved as it stands, but the section [%s] will not be read back as it was written.</translation>
     </message>
 </context>
+<context>
+    <name>UnreadablePicker</name>
+    <message>
+        <source>Illisible</source>
+        <translation>Unreadable</translation>
+    </message>
+</context>
 </TS>

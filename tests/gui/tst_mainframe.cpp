@@ -9,10 +9,12 @@
 #include "mission/aircraftmission.h"
 #include "mission/groundmission.h"
 #include "mission/missiondata.h"
+#include "views/orvaneviewinfos.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDateEdit>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -239,24 +241,38 @@ private slots:
         QCOMPARE(frame_->CurrentView(), int(CommandId::ViewInfos));
     }
 
-    // One open or one language switch reports an unreadable date once, whichever view was
-    // shown before.
-    void unreadableDateIsReportedOncePerOpenOrSwitch() {
+    // An unreadable date is reported once per open, whichever view was shown before; going
+    // between the views or switching the language shows it as unreadable again, without a
+    // message and without another date in the picker.
+    void unreadableDateIsReportedOncePerOpen() {
         QVERIFY(WriteValleeTheater(home_->path()));
         const QString path =
             WriteFile(QStringLiteral("date.msn"),
                       "[MissionHeader]\r\nMissionMap=Vallee\r\nStartDate=13/45/1968\r\n\r\n"
                       "[MissionData]\r\nPlayerMissionID=1\r\n\r\n"
                       "[AircraftMission001]\r\nName=Alpha\r\nMissionType=STRIKE\r\n");
+        auto dateShown = [this] {
+            auto* infos = qobject_cast<COrvaneViewInfos*>(frame_->RightView());
+            return infos ? infos->DateEdit()->text() : QString();
+        };
         for (int before : {CommandId::ViewInfos, CommandId::ViewWeather}) {
             frame_->Action(before)->trigger();
             BoxAnswerer boxes;
             QVERIFY(frame_->OpenPath(path));
             QCOMPARE(boxes.texts.size(), 1);
             QVERIFY(boxes.texts[0].contains(QStringLiteral("(13/45/1968)")));
+            QCOMPARE(dateShown(), QStringLiteral("Illisible"));
         }
         BoxAnswerer boxes;
+        frame_->Action(CommandId::ViewWeather)->trigger();
+        frame_->Action(CommandId::ViewInfos)->trigger();
+        QCOMPARE(dateShown(), QStringLiteral("Illisible"));
         frame_->SwitchLanguage(QStringLiteral(u"Français"));
+        QCOMPARE(dateShown(), QStringLiteral("Illisible"));
+        QCOMPARE(boxes.texts.size(), 0);
+        QVERIFY(!doc_->IsModified());
+        // The next open reports again, the same file too.
+        QVERIFY(frame_->OpenPath(path));
         QCOMPARE(boxes.texts.size(), 1);
     }
 

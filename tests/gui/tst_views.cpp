@@ -14,6 +14,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -70,6 +71,12 @@ void TurnWheel(QWidget* widget, int notches) {
     QApplication::sendEvent(widget, &event);
 }
 
+// Whether a date or time picker shows that the stored value is unreadable, rather than a value.
+bool ShowsUnreadable(const QAbstractSpinBox* picker) {
+    return picker->text() == QStringLiteral("Illisible") &&
+           picker->specialValueText() == picker->text();
+}
+
 // What a drop-down list or a picker shows.
 QString Shown(const QWidget* widget) {
     if (auto* list = qobject_cast<const QComboBox*>(widget))
@@ -120,6 +127,7 @@ private slots:
     void infosWritesWhatTheUserChanges();
     void unreadableDateAndTimeAreReportedOnce();
     void dateAndTimeAreReadLikeTheSimulator();
+    void unreadablePickersTakeWhatTheUserPicks();
     void choosingTheClientFlight();
     void theaterChangeLoadsOrForgets();
     void infosRefillsOnUpdatesFromOthers();
@@ -182,7 +190,13 @@ void TestViews::infosShowsTheMission() {
     QVERIFY(view.AdjustStartPosition()->isChecked());     // "true" in any case
     QVERIFY(!view.AdjustBaseWaypoint()->isChecked());
     QCOMPARE(view.MissionNumber()->text(), QStringLiteral("4321"));
-    QVERIFY(view.MissionNumber()->isReadOnly());
+    // The fields that only show a value look it and are out of the Tab order.
+    for (const QLineEdit* field :
+         {view.MissionNumber(), view.ClientMissionType(), view.ClientAircraftType()}) {
+        QVERIFY(field->isReadOnly());
+        QVERIFY(!(field->focusPolicy() & Qt::TabFocus));
+        QCOMPARE(field->palette().color(QPalette::Base), field->palette().color(QPalette::Window));
+    }
     // Showing the mission changes nothing in it.
     QVERIFY(!doc_->IsModified());
     COMPARE_MODEL(doc_->Data().PlayerPositionID, "5");
@@ -237,51 +251,71 @@ void TestViews::infosWritesWhatTheUserChanges() {
     doc_->RemoveObserver(&others);
 }
 
+// An unreadable start date or time is reported once when the mission comes in and shown as
+// unreadable in its picker, never as another value (the previous mission's, a default); the
+// document keeps its text until the user picks a value.
 void TestViews::unreadableDateAndTimeAreReportedOnce() {
+    doc_->NewDocument();
+    COrvaneViewInfos view(*doc_);
     struct Case {
         const char* date;
         const char* time;
-        int messages;
-    } cases[] = {{"13/45/1968", "25:00:00", 2}, {"<b>05/15/1968</b>", "25:00<i>", 2},
-                 {"1968-05-15", "10:30:00", 1}, {"05/15", "10", 2},
-                 {"02/29/1967", "10:61", 2},    {"2/29/1968", "7:5", 0}};
+        bool dateRead;
+        bool timeRead;
+    } cases[] = {{"2/29/1968", "7:5", true, true},
+                 {"13/45/1968", "25:00:00", false, false},
+                 {"<b>05/15/1968</b>", "25:00<i>", false, false},
+                 {"1968-05-15", "10:30:00", false, true},
+                 {"05/15", "10", false, false},
+                 {"02/29/1967", "10:61", false, false}};
     for (const Case& c : cases) {
+        const int messages = int(!c.dateRead) + int(!c.timeRead);
+        BoxAnswerer boxes;
+        boxes.Expect(messages);
         doc_->NewDocument();
         doc_->ReadMissionText(HeaderText(c.date, c.time));
-        BoxAnswerer boxes;
-        if (c.messages)
-            boxes.Expect(c.messages);
-        COrvaneViewInfos view(*doc_);
         QVERIFY2(boxes.Done(), c.date);
-        QCOMPARE(boxes.texts.size(), c.messages);
+        QCOMPARE(boxes.texts.size(), messages);
         QVERIFY(boxes.allPlainText); // a date holding markup is shown as it is
-        if (c.messages == 2) {
+        if (!c.dateRead)
             QCOMPARE(boxes.texts[0],
                      QStringLiteral("La date de la mission est incorrecte (%1).\nLe format de la "
                                     "date dans le fichier .msn doit être \"MM/DD/YYYY\".")
                          .arg(c.date));
-            QCOMPARE(boxes.texts[1],
+        if (!c.timeRead)
+            QCOMPARE(boxes.texts.back(),
                      QStringLiteral("L'heure de début de la mission est incorrecte (%1).\nLe "
                                     "format de l'heure dans le fichier .msn doit être "
                                     "\"HH:mm:ss\".")
                          .arg(c.time));
-        }
-        // The document keeps its text until the user changes the picker.
+        QCOMPARE(ShowsUnreadable(view.DateEdit()), !c.dateRead);
+        QCOMPARE(ShowsUnreadable(view.TimeEdit()), !c.timeRead);
+        if (c.dateRead)
+            QCOMPARE(view.DateEdit()->text(), QStringLiteral("29/02/1968"));
+        // The document keeps its text.
         COMPARE_MODEL(doc_->Header().StartDate, c.date);
         COMPARE_MODEL(doc_->Header().StartTime, c.time);
         QVERIFY(!doc_->IsModified());
-        // An edit elsewhere refills without asking again.
+        // An edit elsewhere refills without asking again; so does a view built again for the
+        // same mission, as when the user comes back from another view.
         doc_->SetDataText(&CMissionData::MissionNumber, "99");
-        QCOMPARE(boxes.texts.size(), c.messages);
-        if (c.messages == 0)
-            QCOMPARE(view.DateEdit()->date(), QDate(1968, 2, 29));
+        {
+            COrvaneViewInfos again(*doc_);
+            QCOMPARE(ShowsUnreadable(again.DateEdit()), !c.dateRead);
+            QCOMPARE(ShowsUnreadable(again.TimeEdit()), !c.timeRead);
+        }
+        QCOMPARE(boxes.texts.size(), messages);
+        QCOMPARE(ShowsUnreadable(view.DateEdit()), !c.dateRead);
+        // Picking a value writes it and shows it.
         view.DateEdit()->setDate(QDate(1970, 12, 24));
         COMPARE_MODEL(doc_->Header().StartDate, "12/24/1970");
+        QCOMPARE(view.DateEdit()->text(), QStringLiteral("24/12/1970"));
+        view.TimeEdit()->setTime(QTime(6, 0, 0));
+        COMPARE_MODEL(doc_->Header().StartTime, "6:0:0");
+        QVERIFY(!ShowsUnreadable(view.TimeEdit()));
     }
 
     // Every mission that comes in is checked again, the same text too.
-    doc_->NewDocument();
-    COrvaneViewInfos view(*doc_);
     BoxAnswerer boxes;
     for (const char* date : {"x", "y", "y", "05/15/1968", "y"})
         doc_->ReadMissionText(HeaderText(date));
@@ -289,12 +323,11 @@ void TestViews::unreadableDateAndTimeAreReportedOnce() {
 }
 
 // Each piece read as C's atoi does; only a date or time that does not exist is reported, and
-// the picker then keeps its value.
+// the picker then shows it as unreadable whatever it showed before.
 void TestViews::dateAndTimeAreReadLikeTheSimulator() {
     doc_->NewDocument();
     COrvaneViewInfos view(*doc_);
     BoxAnswerer boxes;
-    const QDate keptDate(2000, 1, 1);
     const struct {
         const char* text;
         QDate shown; // invalid: reported
@@ -302,37 +335,112 @@ void TestViews::dateAndTimeAreReadLikeTheSimulator() {
                  {"05/15/1968/", {1968, 5, 15}},
                  {"5/15/1968 12:00", {1968, 5, 15}},
                  {"01/01/1700", {1700, 1, 1}},
+                 {"01/01/0100", {100, 1, 1}},
                  {"13/01/1968", {}},
                  {"02/30/1968", {}},
                  {"x5/15/1968", {}},
+                 {"12/31/0099", {}}, // before the earliest date the picker holds
                  {"05/15", {}},
                  {"", {}}};
     for (const auto& c : dates) {
-        view.DateEdit()->setDate(keptDate);
         const qsizetype before = boxes.texts.size();
         doc_->ReadMissionText(HeaderText(c.text));
-        QCOMPARE(view.DateEdit()->date(), c.shown.isValid() ? c.shown : keptDate);
+        QCOMPARE(ShowsUnreadable(view.DateEdit()), !c.shown.isValid());
+        if (c.shown.isValid())
+            QCOMPARE(view.DateEdit()->date(), c.shown);
         QCOMPARE(boxes.texts.size() - before, c.shown.isValid() ? 0 : 1);
     }
     doc_->SetHeaderText(&CMissionHeader::StartDate, "05/15/1968"); // only the time is at stake
-    const QTime keptTime(1, 2, 3);
     const struct {
         const char* text;
         QTime shown; // invalid: reported
     } times[] = {{"08:30:", {8, 30, 0}},
                  {" 7:5:9x", {7, 5, 9}},
                  {"23:59:59:1", {23, 59, 59}},
+                 {"0:0:0", {0, 0, 0}},
                  {"24:00:00", {}},
                  {"10:-1", {}},
                  {"10", {}},
                  {"", {}}};
     for (const auto& c : times) {
-        view.TimeEdit()->setTime(keptTime);
         const qsizetype before = boxes.texts.size();
         doc_->ReadMissionText(HeaderText("05/15/1968", c.text));
-        QCOMPARE(view.TimeEdit()->time(), c.shown.isValid() ? c.shown : keptTime);
+        QCOMPARE(ShowsUnreadable(view.TimeEdit()), !c.shown.isValid());
+        if (c.shown.isValid())
+            QCOMPARE(view.TimeEdit()->time(), c.shown);
         QCOMPARE(boxes.texts.size() - before, c.shown.isValid() ? 0 : 1);
     }
+    // The earliest date and time are values like any other once read.
+    doc_->ReadMissionText(HeaderText("01/01/0100", "0:0:0"));
+    QCOMPARE(view.DateEdit()->text(), QStringLiteral("01/01/0100"));
+    QCOMPARE(view.TimeEdit()->text(), QStringLiteral("00:00:00"));
+}
+
+// From the unreadable state the user picks a value with the keyboard (typing, the earliest
+// value included, or the arrows) or the calendar; only a pick writes.
+void TestViews::unreadablePickersTakeWhatTheUserPicks() {
+    BoxAnswerer boxes;
+    doc_->NewDocument();
+    COrvaneViewInfos view(*doc_);
+    view.show();
+    QDateEdit* date = view.DateEdit();
+    QTimeEdit* time = view.TimeEdit();
+    // The messages take the focus away; the view gets it back, as after a click.
+    auto openUnreadable = [&] {
+        doc_->NewDocument();
+        doc_->ReadMissionText(HeaderText("13/45/1968", "25:00"));
+        QVERIFY(ShowsUnreadable(date) && ShowsUnreadable(time));
+        view.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&view));
+    };
+
+    // Going through without a key writes nothing.
+    openUnreadable();
+    date->setFocus(Qt::TabFocusReason);
+    time->setFocus(Qt::TabFocusReason);
+    view.ClientFlightList()->setFocus(Qt::TabFocusReason);
+    QVERIFY(ShowsUnreadable(date) && ShowsUnreadable(time));
+    QVERIFY(!doc_->IsModified());
+
+    // Typing starts from the first field.
+    date->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(date, "15051968");
+    COMPARE_MODEL(doc_->Header().StartDate, "5/15/1968");
+    time->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(time, "0830");
+    COMPARE_MODEL(doc_->Header().StartTime, "8:30:0");
+    QCOMPARE(time->text(), QStringLiteral("08:30:00"));
+
+    // The earliest time typed is a pick once the user leaves the picker, although the picker's
+    // value stays.
+    openUnreadable();
+    time->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(time, "000000");
+    QVERIFY(!doc_->IsModified());
+    view.ClientFlightList()->setFocus(Qt::TabFocusReason);
+    COMPARE_MODEL(doc_->Header().StartTime, "0:0:0");
+    QCOMPARE(time->text(), QStringLiteral("00:00:00"));
+    COMPARE_MODEL(doc_->Header().StartDate, "13/45/1968");
+
+    // An arrow steps from the earliest value and writes.
+    openUnreadable();
+    time->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(time, Qt::Key_Up);
+    QCOMPARE(time->text(), QStringLiteral("01:00:00"));
+    COMPARE_MODEL(doc_->Header().StartTime, "1:0:0");
+
+    // The calendar opens on today's month, not on the picker's earliest date; a day chosen in
+    // it is written.
+    openUnreadable();
+    QTest::mouseClick(date, Qt::LeftButton, {}, QPoint(date->width() - 4, date->height() / 2));
+    QCalendarWidget* calendar = date->calendarWidget();
+    QTRY_VERIFY(calendar->isVisible());
+    QCOMPARE(calendar->yearShown(), QDate::currentDate().year());
+    QCOMPARE(calendar->monthShown(), QDate::currentDate().month());
+    QVERIFY(ShowsUnreadable(date));
+    calendar->setSelectedDate(QDate(1944, 6, 6));
+    COMPARE_MODEL(doc_->Header().StartDate, "6/6/1944");
+    QCOMPARE(date->text(), QStringLiteral("06/06/1944"));
 }
 
 void TestViews::choosingTheClientFlight() {

@@ -102,8 +102,13 @@ void CMainFrame::OnDocumentChanged(const DocumentChange& change) {
     // Without a theater the map cannot be shown any more.
     const bool theater =
         change.kind == ChangeKind::Everything || change.kind == ChangeKind::Theater;
-    if (theater && currentView_ == CommandId::ViewMap && doc_.Header().MissionMap.empty())
+    if (theater && currentView_ == CommandId::ViewMap && doc_.Header().MissionMap.empty()) {
         SwitchToView(CommandId::ViewInfos);
+        // Built after this change was sent, the view has not checked the new mission.
+        auto* infos = qobject_cast<COrvaneViewInfos*>(rightView_);
+        if (infos && change.kind == ChangeKind::Everything)
+            infos->ReportUnreadableStart();
+    }
 }
 
 void CMainFrame::OnModifiedChanged(bool) {
@@ -392,8 +397,8 @@ void CMainFrame::SwitchLanguage(const QString& name) {
     RetranslateBars();
     BuildMenus();
     LoadPlugins();
-    // The view just built has filled itself (and reported what it found); the tree shows its
-    // groups in the new language.
+    // The view just built shows the mission in the new language without reporting it again;
+    // the tree shows its groups in the new language.
     SwitchToView(CommandId::ViewInfos);
     leftView_->Rebuild();
     UpdateTitle();

@@ -13,6 +13,7 @@
 #include "platform/documenttitle.h"
 #include "platform/messageboxprompter.h"
 #include "platform/qtext.h"
+#include "views/orvaneviewinfos.h"
 
 #include <QAction>
 #include <QApplication>
@@ -70,9 +71,9 @@ bool CMainFrame::OpenPath(const QString& path) {
 
 // The wait window stands while the file is read and the theater loaded; every message of the
 // open hides it first and lifts the busy cursor while it is up. The general information view
-// is shown once the new mission is in: built before, it would first check the old mission's
-// date and time and could report them. Already shown, it is kept: the open's general update
-// has refilled it (and reported), and a new one would report the same things again.
+// is shown once the new mission is in, and then checks its date and time: built before, it
+// would first show the old mission. Already shown, it is kept: the open's general update has
+// refilled it and reported what it found.
 bool CMainFrame::OpenAsked(const QString& path) {
     bool kept = false;
     {
@@ -84,8 +85,12 @@ bool CMainFrame::OpenAsked(const QString& path) {
         kept = doc_.OpenFile(path.toStdString(), installation, prompter);
         QApplication::restoreOverrideCursor();
     }
-    if (currentView_ != CommandId::ViewInfos)
+    if (currentView_ != CommandId::ViewInfos) {
         SwitchToView(CommandId::ViewInfos);
+        auto* infos = qobject_cast<COrvaneViewInfos*>(rightView_);
+        if (infos && kept)
+            infos->ReportUnreadableStart();
+    }
     if (kept) {
         recent_.Add(QFileInfo(path).absoluteFilePath());
         UpdateRecentMenu();

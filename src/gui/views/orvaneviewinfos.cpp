@@ -14,6 +14,8 @@
 #include "text/bytes.h"
 #include "text/lists.h"
 #include "text/numbers.h"
+#include "widgets/readonlyfield.h"
+#include "widgets/unreadablepicker.h"
 #include "widgets/wheelguard.h"
 
 #include <QApplication>
@@ -56,7 +58,7 @@ void AddRow(QFormLayout* form, const QString& label, QWidget* field) {
 
 QLineEdit* NewReadOnly(int characters) {
     auto* edit = new QLineEdit;
-    edit->setReadOnly(true);
+    MakeReadOnlyField(*edit);
     edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * characters);
     return edit;
 }
@@ -68,7 +70,7 @@ COrvaneViewInfos::COrvaneViewInfos(COrvaneDoc& doc, QWidget* parent)
     BuildLayout();
     ConnectControls();
     doc_.AddObserver(this);
-    Fill(true);
+    Fill();
 }
 
 COrvaneViewInfos::~COrvaneViewInfos() {
@@ -87,8 +89,10 @@ QGroupBox* COrvaneViewInfos::BuildMissionGroup() {
     // The earliest date the picker can hold, instead of its default of 1752: older missions
     // show their date.
     date_->setMinimumDate(QDate(100, 1, 1));
+    dateState_ = new UnreadablePicker(*date_);
     time_ = new QTimeEdit;
     time_->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+    timeState_ = new UnreadablePicker(*time_);
     missionNumber_ = NewReadOnly(10);
     AddRow(form, tr("&Théâtre d'opération"), theater_);
     AddRow(form, tr("&Date"), date_);
@@ -164,13 +168,12 @@ void COrvaneViewInfos::BuildLayout() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll);
 
-    QWidget* order[] = {theater_,         date_,         time_,        missionNumber_,
-                        clientFlight_,    position_,     friendlyAir_, enemyAir_,
-                        friendlyDefense_, enemyDefense_, adjustStart_, adjustBase_};
+    // The read-only fields are out of the Tab order.
+    QWidget* order[] = {theater_,      date_,        time_,      clientFlight_,
+                        position_,     friendlyAir_, enemyAir_,  friendlyDefense_,
+                        enemyDefense_, adjustStart_, adjustBase_};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
-    clientMissionType_->setFocusPolicy(Qt::ClickFocus);
-    clientAircraftType_->setFocusPolicy(Qt::ClickFocus);
     setFocusProxy(theater_);
     auto* guard = new WheelGuard(this);
     for (QWidget* w : std::initializer_list<QWidget*>{
@@ -206,8 +209,8 @@ void COrvaneViewInfos::ConnectControls() {
     connect(clientFlight_, &Combo::currentIndexChanged, this,
             &COrvaneViewInfos::OnClientFlightChanged);
     connect(position_, &Combo::currentIndexChanged, this, &COrvaneViewInfos::OnPositionChanged);
-    connect(date_, &QDateEdit::dateChanged, this, &COrvaneViewInfos::OnDateChanged);
-    connect(time_, &QTimeEdit::timeChanged, this, &COrvaneViewInfos::OnTimeChanged);
+    connect(dateState_, &UnreadablePicker::Picked, this, &COrvaneViewInfos::OnDateChanged);
+    connect(timeState_, &UnreadablePicker::Picked, this, &COrvaneViewInfos::OnTimeChanged);
     auto flag = [this](QCheckBox* box, std::string CMissionData::*field, const char* on,
                        const char* off) {
         connect(box, &QCheckBox::toggled, this,
@@ -228,9 +231,7 @@ void COrvaneViewInfos::ConnectControls() {
 }
 
 // The document changed: show it again. The date and time are reported when a mission comes in
-// (a new or opened mission, or this view's creation); an edit does not repeat the messages. The
-// frame sees to it that one open or language switch does not both build this view and send it a
-// general update.
+// (a new or opened mission); an edit does not repeat the messages.
 void COrvaneViewInfos::OnDocumentChanged(const DocumentChange& change) {
     switch (change.kind) {
     case ChangeKind::Weather:
@@ -239,20 +240,30 @@ void COrvaneViewInfos::OnDocumentChanged(const DocumentChange& change) {
     case ChangeKind::Waypoint:
         return; // nothing this view shows
     default:
-        if (!writing_)
-            Fill(change.kind == ChangeKind::Everything);
+        if (writing_)
+            return;
+        Fill();
+        if (change.kind == ChangeKind::Everything)
+            ReportUnreadableStart();
     }
 }
 
-void COrvaneViewInfos::Fill(bool report) {
+void COrvaneViewInfos::ReportUnreadableStart() {
+    if (!ReadableDate())
+        prompter_.Message(StringId::BadStartDate, {doc_.Header().StartDate});
+    if (!ReadableTime())
+        prompter_.Message(StringId::BadStartTime, {doc_.Header().StartTime});
+}
+
+void COrvaneViewInfos::Fill() {
     filling_ = true;
     FillTheaters();
     position_->clear();
     clientMissionType_->clear();
     clientAircraftType_->clear();
     FillClientFlights();
-    ShowDate(report);
-    ShowTime(report);
+    ShowDate();
+    ShowTime();
     ShowData();
     RefreshClientFlight();
     filling_ = false;
@@ -286,22 +297,41 @@ void COrvaneViewInfos::FillClientFlights() {
         clientFlight_->setCurrentIndex(-1);
 }
 
-void COrvaneViewInfos::ShowDate(bool report) {
+// A date the picker cannot hold counts as unreadable too.
+std::optional<QDate> COrvaneViewInfos::ReadableDate() const {
     const std::optional<StartDate> stored = ParseStartDate(doc_.Header().StartDate);
     const QDate date = stored ? QDate(stored->year, stored->month, stored->day) : QDate();
     if (date.isValid() && date >= date_->minimumDate() && date <= date_->maximumDate())
-        date_->setDate(date);
-    else if (report)
-        prompter_.Message(StringId::BadStartDate, {doc_.Header().StartDate});
+        return date;
+    return std::nullopt;
 }
 
-void COrvaneViewInfos::ShowTime(bool report) {
+std::optional<QTime> COrvaneViewInfos::ReadableTime() const {
     const std::optional<StartTime> stored = ParseStartTime(doc_.Header().StartTime);
     const QTime time = stored ? QTime(stored->hour, stored->minute, stored->second) : QTime();
     if (time.isValid())
-        time_->setTime(time);
-    else if (report)
-        prompter_.Message(StringId::BadStartTime, {doc_.Header().StartTime});
+        return time;
+    return std::nullopt;
+}
+
+void COrvaneViewInfos::ShowDate() {
+    const std::optional<QDate> date = ReadableDate();
+    if (!date) {
+        dateState_->ShowUnreadable();
+        return;
+    }
+    dateState_->ShowReadable();
+    date_->setDate(*date);
+}
+
+void COrvaneViewInfos::ShowTime() {
+    const std::optional<QTime> time = ReadableTime();
+    if (!time) {
+        timeState_->ShowUnreadable();
+        return;
+    }
+    timeState_->ShowReadable();
+    time_->setTime(*time);
 }
 
 // An entry number outside the list selects nothing.

@@ -6,13 +6,18 @@
 //
 // Registers with the document as an observer and refills when what it shows changes;
 // the document must outlive the view. Programmatic changes made while filling never write.
+// An unreadable start date or time shows as such in its picker, never as another value, and
+// the document keeps its text until the user picks one.
 #include "document/documentobserver.h"
 #include "mission/missiondata.h"
 #include "mission/missionheader.h"
 #include "platform/messageboxprompter.h"
 
+#include <QDate>
+#include <QTime>
 #include <QWidget>
 
+#include <optional>
 #include <string>
 
 class CAircraftMission;
@@ -24,14 +29,20 @@ class QGridLayout;
 class QGroupBox;
 class QLineEdit;
 class QTimeEdit;
+class UnreadablePicker;
 
 class COrvaneViewInfos : public QWidget, public DocumentObserver {
     Q_OBJECT
 public:
-    // Fills the form at once; an unreadable start date or time is reported then (5063, 5064)
-    // and not again by the general update that may follow.
+    // Fills the form at once, reporting nothing: the mission may have been shown before.
     explicit COrvaneViewInfos(COrvaneDoc& doc, QWidget* parent = nullptr);
     ~COrvaneViewInfos() override;
+
+    // Reports an unreadable start date or time of the mission (5063, 5064). The view does so
+    // itself when a mission comes in while it is shown; whoever builds it for a mission that
+    // has just come in calls this once. Showing the same mission again (after another view, in
+    // another language) reports nothing.
+    void ReportUnreadableStart();
 
     void OnDocumentChanged(const DocumentChange& change) override;
 
@@ -64,12 +75,14 @@ private:
     void ArrangeGroups();
     void ConnectControls();
 
-    // Shows the document; `report` shows the messages about an unreadable date or time.
-    void Fill(bool report);
+    void Fill();
     void FillTheaters();
     void FillClientFlights();
-    void ShowDate(bool report);
-    void ShowTime(bool report);
+    // The stored start date and time, when the pickers can show them.
+    std::optional<QDate> ReadableDate() const;
+    std::optional<QTime> ReadableTime() const;
+    void ShowDate();
+    void ShowTime();
     void ShowData();
     void RefreshClientFlight();
 
@@ -94,6 +107,8 @@ private:
     QComboBox* theater_ = nullptr;
     QDateEdit* date_ = nullptr;
     QTimeEdit* time_ = nullptr;
+    UnreadablePicker* dateState_ = nullptr;
+    UnreadablePicker* timeState_ = nullptr;
     QLineEdit* missionNumber_ = nullptr;
     QComboBox* clientFlight_ = nullptr;
     QLineEdit* clientMissionType_ = nullptr;
