@@ -16,6 +16,7 @@
 #include <QAbstractSpinBox>
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -132,6 +133,7 @@ private slots:
     void theaterChangeLoadsOrForgets();
     void infosRefillsOnUpdatesFromOthers();
     void weatherShowsAndWrites();
+    void weatherFieldsTakeNoLineEnds();
     void wheelChangesOnlyAFocusedControl();
     void theFrameShowsBothViewsAndFollows();
 
@@ -586,6 +588,32 @@ void TestViews::weatherShowsAndWrites() {
     doc_->NewDocument();
     QCOMPARE(gusts->text(), QString());
     QVERIFY(!doc_->IsModified());
+}
+
+// A line end in a value would end its line in the file: pasted, typed in through the field's
+// own insertion or set by a program, each becomes a space in the field and in the mission.
+void TestViews::weatherFieldsTakeNoLineEnds() {
+    Open(kMission);
+    COrvaneViewWeather view(*doc_);
+    view.show();
+    view.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&view));
+    QLineEdit* fog = view.EditFor(&CWeather::FogAmount);
+    fog->setFocus();
+    fog->selectAll();
+    QGuiApplication::clipboard()->setText(QStringLiteral("12\r\n[Weather]\nFogAmount=3\r"));
+    QTest::keyClick(fog, Qt::Key_V, Qt::ControlModifier);
+    COMPARE_MODEL(doc_->Weather().FogAmount, "12 [Weather] FogAmount=3 ");
+    QCOMPARE(fog->text(), QStringLiteral("12 [Weather] FogAmount=3 "));
+    QCOMPARE(fog->cursorPosition(), fog->text().size());
+
+    QLineEdit* gusts = view.EditFor(&CWeather::WindGustingAmount);
+    gusts->setText(QStringLiteral("5\n6"));
+    COMPARE_MODEL(doc_->Weather().WindGustingAmount, "5 6");
+    gusts->setCursorPosition(1);
+    gusts->insert(QStringLiteral("\r\n0"));
+    COMPARE_MODEL(doc_->Weather().WindGustingAmount, "5 0 6");
+    QCOMPARE(gusts->cursorPosition(), 3);
 }
 
 // Scrolling over the forms must not change the mission: a list or picker takes the wheel

@@ -3,6 +3,7 @@
 #include "document/orvanedoc.h"
 #include "platform/qtext.h"
 #include "text/bytes.h"
+#include "widgets/singlelinevalidator.h"
 #include "widgets/wheelguard.h"
 
 #include <QComboBox>
@@ -66,6 +67,8 @@ void COrvaneViewWeather::BuildLayout() {
     for (const auto& [label, field] : rows) {
         auto* edit = new QLineEdit;
         edit->setFixedWidth(edit->fontMetrics().averageCharWidth() * kEditCharacters);
+        // QLineEdit keeps the line ends of a pasted text; the file cannot hold them.
+        edit->setValidator(new SingleLineValidator(edit));
         addRow(label, edit);
         edits_.push_back({field, edit});
         connect(edit, &QLineEdit::textChanged, this,
