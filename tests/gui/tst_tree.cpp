@@ -97,11 +97,11 @@ void TestTree::init() {
     home_ = std::make_unique<QTemporaryDir>();
     qputenv("CARTAVAL_HOME", home_->path().toUtf8());
     QVERIFY(WriteValleeInstallation(home_->path()));
-    ResetConfig();
+    ResetTestConfig();
     doc_ = std::make_unique<COrvaneDoc>();
     prompter_ = std::make_unique<MessageBoxPrompter>(nullptr);
     doc_->ReadMissionText(kMission);
-    ConfigInstallation installation(GetConfig());
+    ConfigInstallation installation(TestConfig());
     QVERIFY(doc_->ChangeTheater("Vallee", installation, *prompter_));
     tree_ = std::make_unique<CLeftView>(*doc_, *prompter_);
     tree_->expandAll();
@@ -114,7 +114,7 @@ void TestTree::cleanup() {
     tree_.reset();
     prompter_.reset();
     doc_.reset();
-    ResetConfig();
+    ResetTestConfig();
 }
 
 // The click lands on the item's first pixel row: any shift of the position picks its
@@ -210,8 +210,9 @@ void TestTree::menuKeysOpenThePopUpMenu() {
     const MenuSeen seen = SeeMenu([this, keys] { QTest::keySequence(tree_.get(), keys); });
     QVERIFY(seen.shown);
     QCOMPARE(seen.texts, (QStringList{"&Editer", "&Localiser", "&Supprimer", "&Visible"}));
-    for (const QTreeWidgetItem* item : {tree_->ItemFor(doc_->Missions()[0].get()),
-                                        tree_->ItemFor(doc_->Theater().GetTargetAreas()[0].get())}) {
+    for (const QTreeWidgetItem* item :
+         {tree_->ItemFor(doc_->Missions()[0].get()),
+          tree_->ItemFor(doc_->Theater().GetTargetAreas()[0].get())}) {
         const std::unique_ptr<QMenu> menu = tree_->ContextMenuFor(item);
         QVERIFY(menu);
         QCOMPARE(MnemonicProblems(menu.get()), QString());

@@ -141,13 +141,13 @@ void TestViews::init() {
     qputenv("CARTAVAL_HOME", home_->path().toUtf8());
     QVERIFY(WriteValleeInstallation(home_->path()));
     QVERIFY(QDir().mkpath(home_->filePath(QStringLiteral("install/TERRAIN/Casse"))));
-    ResetConfig();
+    ResetTestConfig();
     doc_ = std::make_unique<COrvaneDoc>();
 }
 
 void TestViews::cleanup() {
     doc_.reset();
-    ResetConfig();
+    ResetTestConfig();
 }
 
 void TestViews::Open(const char* text) {
@@ -158,7 +158,7 @@ void TestViews::Open(const char* text) {
 
 void TestViews::infosShowsTheMission() {
     Open(kMission);
-    COrvaneViewInfos view(*doc_);
+    COrvaneViewInfos view(*doc_, TestConfig());
     QCOMPARE(Items(view.TheaterList()), (QStringList{"Casse", "Vallee"}));
     QCOMPARE(view.TheaterList()->currentText(), QStringLiteral("Vallee"));
     QCOMPARE(Items(view.ClientFlightList()),
@@ -191,7 +191,7 @@ void TestViews::infosShowsTheMission() {
 
 void TestViews::infosWritesWhatTheUserChanges() {
     Open(kMission);
-    COrvaneViewInfos view(*doc_);
+    COrvaneViewInfos view(*doc_, TestConfig());
     CountingObserver others;
     doc_->AddObserver(&others);
     view.show();
@@ -251,7 +251,7 @@ void TestViews::unreadableDateAndTimeAreReportedOnce() {
         BoxAnswerer boxes;
         if (c.messages)
             boxes.Expect(c.messages);
-        COrvaneViewInfos view(*doc_);
+        COrvaneViewInfos view(*doc_, TestConfig());
         QVERIFY2(boxes.Done(), c.date);
         QCOMPARE(boxes.texts.size(), c.messages);
         QVERIFY(boxes.allPlainText); // a date holding markup is shown as it is
@@ -281,7 +281,7 @@ void TestViews::unreadableDateAndTimeAreReportedOnce() {
 
     // Every mission that comes in is checked again, the same text too.
     doc_->NewDocument();
-    COrvaneViewInfos view(*doc_);
+    COrvaneViewInfos view(*doc_, TestConfig());
     BoxAnswerer boxes;
     for (const char* date : {"x", "y", "y", "05/15/1968", "y"})
         doc_->ReadMissionText(HeaderText(date));
@@ -292,7 +292,7 @@ void TestViews::unreadableDateAndTimeAreReportedOnce() {
 // the picker then keeps its value.
 void TestViews::dateAndTimeAreReadLikeTheSimulator() {
     doc_->NewDocument();
-    COrvaneViewInfos view(*doc_);
+    COrvaneViewInfos view(*doc_, TestConfig());
     BoxAnswerer boxes;
     const QDate keptDate(2000, 1, 1);
     const struct {
@@ -337,7 +337,7 @@ void TestViews::dateAndTimeAreReadLikeTheSimulator() {
 
 void TestViews::choosingTheClientFlight() {
     Open(kMission);
-    COrvaneViewInfos view(*doc_);
+    COrvaneViewInfos view(*doc_, TestConfig());
     CountingObserver others;
     doc_->AddObserver(&others);
     view.ClientFlightList()->setCurrentIndex(1);
@@ -368,7 +368,7 @@ void TestViews::choosingTheClientFlight() {
 void TestViews::theaterChangeLoadsOrForgets() {
     Open(kMission);
     doc_->SetHeaderText(&CMissionHeader::MissionMap, "");
-    COrvaneViewInfos view(*doc_);
+    COrvaneViewInfos view(*doc_, TestConfig());
     QCOMPARE(view.TheaterList()->currentIndex(), -1);
     CountingObserver others;
     doc_->AddObserver(&others);
@@ -408,7 +408,7 @@ void TestViews::theaterChangeLoadsOrForgets() {
 // Changes made elsewhere show, and showing them writes nothing back.
 void TestViews::infosRefillsOnUpdatesFromOthers() {
     Open(kMission);
-    COrvaneViewInfos view(*doc_);
+    COrvaneViewInfos view(*doc_, TestConfig());
     CountingObserver others;
     doc_->AddObserver(&others);
     doc_->SetHeaderText(&CMissionHeader::StartTime, "23:59:58");
@@ -485,7 +485,7 @@ void TestViews::weatherShowsAndWrites() {
 void TestViews::wheelChangesOnlyAFocusedControl() {
     Open(kMission);
     BoxAnswerer boxes; // a theater reload would ask
-    COrvaneViewInfos infos(*doc_);
+    COrvaneViewInfos infos(*doc_, TestConfig());
     COrvaneViewWeather weather(*doc_);
     for (QWidget* view : {static_cast<QWidget*>(&infos), static_cast<QWidget*>(&weather)}) {
         view->show();
@@ -519,7 +519,7 @@ void TestViews::wheelChangesOnlyAFocusedControl() {
 void TestViews::theFrameShowsBothViewsAndFollows() {
     Open(kMission);
     doc_->SetHeaderText(&CMissionHeader::MissionMap, "");
-    CMainFrame frame(*doc_);
+    CMainFrame frame(*doc_, TestConfig());
     auto* infos = qobject_cast<COrvaneViewInfos*>(frame.RightView());
     QVERIFY(infos);
     QVERIFY(!frame.Action(CommandId::ViewMap)->isEnabled());

@@ -80,7 +80,7 @@ bool CMainFrame::OpenAsked(const QString& path) {
         wait.ShowNow();
         HideWaitPrompter prompter(wait, *prompter_);
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        ConfigInstallation installation(GetConfig());
+        ConfigInstallation installation(config_);
         kept = doc_.OpenFile(path.toStdString(), installation, prompter);
         QApplication::restoreOverrideCursor();
     }

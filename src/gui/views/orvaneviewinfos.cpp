@@ -63,8 +63,8 @@ QLineEdit* NewReadOnly(int characters) {
 
 } // namespace
 
-COrvaneViewInfos::COrvaneViewInfos(COrvaneDoc& doc, QWidget* parent)
-    : QWidget(parent), doc_(doc), prompter_(this) {
+COrvaneViewInfos::COrvaneViewInfos(COrvaneDoc& doc, CAXW1Config& config, QWidget* parent)
+    : QWidget(parent), doc_(doc), config_(config), prompter_(this) {
     BuildLayout();
     ConnectControls();
     doc_.AddObserver(this);
@@ -262,7 +262,7 @@ void COrvaneViewInfos::Fill(bool report) {
 
 void COrvaneViewInfos::FillTheaters() {
     theater_->clear();
-    const std::string list = GetConfig().GetTheaterList();
+    const std::string list = config_.GetTheaterList();
     int selected = -1;
     for (std::string_view name : text::SplitAny(list, "\r\n")) {
         if (selected < 0 && text::EqualsNoCase(name, doc_.Header().MissionMap))
@@ -343,7 +343,7 @@ void COrvaneViewInfos::OnTheaterChanged(int index) {
         wait.ShowNow();
         HideWaitPrompter prompter(wait, prompter_);
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        ConfigInstallation installation(GetConfig());
+        ConfigInstallation installation(config_);
         writing_ = true;
         doc_.ChangeTheater(name, installation, prompter);
         writing_ = false;

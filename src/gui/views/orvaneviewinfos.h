@@ -15,6 +15,7 @@
 
 #include <string>
 
+class CAXW1Config;
 class CAircraftMission;
 class COrvaneDoc;
 class QCheckBox;
@@ -30,7 +31,8 @@ class COrvaneViewInfos : public QWidget, public DocumentObserver {
 public:
     // Fills the form at once; an unreadable start date or time is reported then (5063, 5064)
     // and not again by the general update that may follow.
-    explicit COrvaneViewInfos(COrvaneDoc& doc, QWidget* parent = nullptr);
+    // `config` gives the installed theaters; it must outlive the view.
+    COrvaneViewInfos(COrvaneDoc& doc, CAXW1Config& config, QWidget* parent = nullptr);
     ~COrvaneViewInfos() override;
 
     void OnDocumentChanged(const DocumentChange& change) override;
@@ -83,6 +85,7 @@ private:
     const CAircraftMission* FlightAt(int index) const;
 
     COrvaneDoc& doc_;
+    CAXW1Config& config_;
     MessageBoxPrompter prompter_;
     bool filling_ = false;
     bool writing_ = false; // this view is writing: it shows the value already

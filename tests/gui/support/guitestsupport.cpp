@@ -1,5 +1,7 @@
 #include "guitestsupport.h"
 
+#include "config/axw1config.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
@@ -168,4 +170,22 @@ void BoxAnswerer::Poll() {
         answer->click();
     else
         box->reject();
+}
+
+namespace {
+std::unique_ptr<CAXW1Config>& TestConfigHolder() {
+    static std::unique_ptr<CAXW1Config> config;
+    return config;
+}
+} // namespace
+
+CAXW1Config& TestConfig() {
+    auto& config = TestConfigHolder();
+    if (!config)
+        config = std::make_unique<CAXW1Config>(CAXW1Config::AppFolderFromEnvironment());
+    return *config;
+}
+
+void ResetTestConfig() {
+    TestConfigHolder().reset();
 }

@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class CAXW1Config;
 class QMenu;
 class QMenuBar;
 class QTreeWidgetItem;
@@ -70,3 +71,8 @@ private:
     QTimer timer_;
     qsizetype expected_ = 0;
 };
+
+// The options the widget tests hand to the editor, read from $CARTAVAL_HOME at the first call
+// after ResetTestConfig (which each test's set-up and clean-up call).
+CAXW1Config& TestConfig();
+void ResetTestConfig();
