@@ -49,18 +49,6 @@ QStringList Skeleton(const QString& text) {
     return found;
 }
 
-// The mnemonic letter of a text ("Save &As..." gives 'a'), or a null character.
-QChar Mnemonic(const QString& text) {
-    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] != u'&')
-            continue;
-        if (text[i + 1] != u'&')
-            return text[i + 1].toLower();
-        ++i;
-    }
-    return QChar();
-}
-
 // Texts of `texts` that share their mnemonic with an earlier one.
 QStringList MnemonicClashes(const QStringList& texts) {
     QHash<QChar, QString> seen;

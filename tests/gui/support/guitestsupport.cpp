@@ -25,9 +25,6 @@ QStringList ChildTexts(const QTreeWidgetItem* item) {
     return texts;
 }
 
-namespace {
-
-// The letter after the first single "&", lower case; a null character when there is none.
 QChar Mnemonic(const QString& text) {
     for (qsizetype i = 0; i + 1 < text.size(); ++i) {
         if (text[i] != u'&')
@@ -38,6 +35,8 @@ QChar Mnemonic(const QString& text) {
     }
     return QChar();
 }
+
+namespace {
 
 QString ActionProblems(const QString& where, const QList<QAction*>& actions) {
     QString problems;

@@ -14,6 +14,10 @@ class QMenuBar;
 class QTreeWidgetItem;
 class QWidget;
 
+// The mnemonic letter of a text ("Save &As..." gives 'a'), lower case; a null character when
+// there is none ("&&" is a plain ampersand).
+QChar Mnemonic(const QString& text);
+
 // The texts of an item's children, in order.
 QStringList ChildTexts(const QTreeWidgetItem* item);
 
