@@ -4,7 +4,6 @@
 
 #include "app/leftview.h"
 #include "config/axw1config.h"
-#include "dialogs/hidewaitprompter.h"
 #include "dialogs/orvanedlgwait.h"
 #include "document/configinstallation.h"
 #include "document/orvanedoc.h"
@@ -69,7 +68,8 @@ bool CMainFrame::OpenPath(const QString& path) {
 }
 
 // The wait window stands while the file is read and the theater loaded; every message of the
-// open hides it first and lifts the busy cursor while it is up. The general information view
+// open hides it first and lifts the busy cursor while it is up (the message boxes do that
+// for every busy indicator). The general information view
 // is shown once the new mission is in: built before, it would first check the old mission's
 // date and time and could report them. Already shown, it is kept: the open's general update
 // has refilled it (and reported), and a new one would report the same things again.
@@ -78,10 +78,9 @@ bool CMainFrame::OpenAsked(const QString& path) {
     {
         COrvaneDlgWait wait(this);
         wait.ShowNow();
-        HideWaitPrompter prompter(wait, *prompter_);
         QApplication::setOverrideCursor(Qt::WaitCursor);
         ConfigInstallation installation(config_);
-        kept = doc_.OpenFile(path.toStdString(), installation, prompter);
+        kept = doc_.OpenFile(path.toStdString(), installation, *prompter_);
         QApplication::restoreOverrideCursor();
     }
     if (currentView_ != CommandId::ViewInfos)

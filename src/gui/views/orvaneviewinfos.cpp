@@ -1,7 +1,6 @@
 #include "views/orvaneviewinfos.h"
 
 #include "config/axw1config.h"
-#include "dialogs/hidewaitprompter.h"
 #include "dialogs/orvanedlgwait.h"
 #include "document/configinstallation.h"
 #include "document/orvanedoc.h"
@@ -341,11 +340,10 @@ void COrvaneViewInfos::OnTheaterChanged(int index) {
     {
         COrvaneDlgWait wait(window());
         wait.ShowNow();
-        HideWaitPrompter prompter(wait, prompter_);
         QApplication::setOverrideCursor(Qt::WaitCursor);
         ConfigInstallation installation(config_);
         writing_ = true;
-        doc_.ChangeTheater(name, installation, prompter);
+        doc_.ChangeTheater(name, installation, prompter_);
         writing_ = false;
         QApplication::restoreOverrideCursor();
     }
