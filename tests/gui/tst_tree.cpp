@@ -84,6 +84,7 @@ private slots:
     void menuKeysOpenThePopUpMenu_data();
     void menuKeysOpenThePopUpMenu();
     void deleteThenEnterKeepsTheMission();
+    void followsTheDocumentsEdits();
 
 private:
     std::unique_ptr<QTemporaryDir> home_;
@@ -240,3 +241,28 @@ void TestTree::deleteThenEnterKeepsTheMission() {
 
 QTEST_MAIN(TestTree)
 #include "tst_tree.moc"
+
+// Each edit touches only its mission's entries: a replaced mission keeps its row, waypoints
+// follow their list, a removed mission goes, and no entry names an object no longer there.
+void TestTree::followsTheDocumentsEdits() {
+    const CMission* alpha = doc_->Missions()[0].get();
+    QTreeWidgetItem* side = tree_->ItemFor(alpha)->parent();
+    std::unique_ptr<CMission> copy = alpha->Clone();
+    copy->Name = "Alpha bis";
+    copy->AddWaypoint().Command = "LAND_TOUCHDOWN";
+    const CMission* replaced = doc_->ReplaceMission(alpha, std::move(copy));
+    QCOMPARE(tree_->ItemFor(alpha), nullptr);
+    QTreeWidgetItem* item = tree_->ItemFor(replaced);
+    QVERIFY(item);
+    QCOMPARE(item->parent(), side);
+    QCOMPARE(side->indexOfChild(item), 0);
+    QCOMPARE(item->text(0), QStringLiteral("Alpha bis (1 x Faucon)"));
+    QCOMPARE(ChildTexts(item),
+             (QStringList{"WP 01 (TAKEOFF)", "WP 02 (WAYPOINT)", "WP 03 (LAND_TOUCHDOWN)"}));
+
+    doc_->RemoveWaypoint(replaced, 0);
+    QCOMPARE(ChildTexts(item), (QStringList{"WP 01 (WAYPOINT)", "WP 02 (LAND_TOUCHDOWN)"}));
+    doc_->RemoveMission(replaced);
+    QCOMPARE(tree_->ItemFor(replaced), nullptr);
+    QCOMPARE(side->childCount(), 0);
+}
