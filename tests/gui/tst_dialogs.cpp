@@ -1,9 +1,9 @@
 // The small dialogs: installation, units, languages, folder browser, wait window, login.
 // Each test runs with CARTAVAL_HOME, HOME and WINEPREFIX in temporary folders and a fresh
 // configuration, so nothing touches the real home folder.
+#include "app/languagefiles.h"
 #include "config/axw1config.h"
 #include "dialogs/dlggetpath.h"
-#include "app/languagefiles.h"
 #include "dialogs/orvanedlgabout.h"
 #include "dialogs/orvanedlginstallation.h"
 #include "dialogs/orvanedlglanguage.h"
@@ -156,17 +156,17 @@ void TestDialogs::init() {
     qputenv("CARTAVAL_HOME", QFile::encodeName(appFolder_));
     qputenv("WINEPREFIX", QFile::encodeName(wine_));
     qputenv("HOME", QFile::encodeName(home_));
-    ResetConfig();
+    ResetTestConfig();
 }
 
 void TestDialogs::cleanup() {
     CancelPendingModals();
-    ResetConfig();
+    ResetTestConfig();
     temp_.reset();
 }
 
 void TestDialogs::installationOkStoresThePathAndWritesTheOptions() {
-    COrvaneDlgInstallation dialog;
+    COrvaneDlgInstallation dialog(TestConfig());
     dialog.show();
     auto* edit = qobject_cast<QLineEdit*>(dialog.focusWidget());
     QVERIFY(edit);
@@ -176,8 +176,8 @@ void TestDialogs::installationOkStoresThePathAndWritesTheOptions() {
     QTest::keyClick(edit, Qt::Key_Return);
 
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
-    QCOMPARE(GetConfig().GetInstallPath(), std::string("/jeux/Arm\xE9"
-                                                       "e AXW1"));
+    QCOMPARE(TestConfig().GetInstallPath(), std::string("/jeux/Arm\xE9"
+                                                        "e AXW1"));
     const QByteArray options = ReadAll(QDir(appFolder_).filePath(QStringLiteral("options.ini")));
     QVERIFY2(options.contains("\r\nAXW1InstallPath=/jeux/Arm\xE9"
                               "e AXW1\r\n"),
@@ -185,8 +185,8 @@ void TestDialogs::installationOkStoresThePathAndWritesTheOptions() {
 }
 
 void TestDialogs::installationCancelChangesNothing() {
-    GetConfig().SetInstallPath("/before/");
-    COrvaneDlgInstallation dialog;
+    TestConfig().SetInstallPath("/before/");
+    COrvaneDlgInstallation dialog(TestConfig());
     dialog.show();
     auto* edit = qobject_cast<QLineEdit*>(dialog.focusWidget());
     QVERIFY(edit);
@@ -195,13 +195,13 @@ void TestDialogs::installationCancelChangesNothing() {
     ButtonNamed(&dialog, QStringLiteral("Annuler"))->click();
 
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
-    QCOMPARE(GetConfig().GetInstallPath(), std::string("/before/"));
+    QCOMPARE(TestConfig().GetInstallPath(), std::string("/before/"));
     QVERIFY(!QFile::exists(QDir(appFolder_).filePath(QStringLiteral("options.ini"))));
 }
 
 void TestDialogs::installationSuggestionComesFromTheWineRegistry() {
     {
-        COrvaneDlgInstallation noRegistry;
+        COrvaneDlgInstallation noRegistry(TestConfig());
         QPushButton* use =
             ButtonNamed(&noRegistry, QStringLiteral(u"Définir comme installation à utiliser avec "
                                                     u"le Cartaval"));
@@ -218,7 +218,7 @@ void TestDialogs::installationSuggestionComesFromTheWineRegistry() {
     const QString expected =
         QDir::toNativeSeparators(wine_ + QStringLiteral("/drive_c/Jeux/AXW1/"));
 
-    COrvaneDlgInstallation dialog;
+    COrvaneDlgInstallation dialog(TestConfig());
     dialog.show();
     auto* edit = qobject_cast<QLineEdit*>(dialog.focusWidget());
     QVERIFY(edit);
@@ -229,13 +229,13 @@ void TestDialogs::installationSuggestionComesFromTheWineRegistry() {
     use->click();
     QCOMPARE(edit->text(), expected);
     ButtonNamed(&dialog, QStringLiteral("OK"))->click();
-    QCOMPARE(QString::fromStdString(GetConfig().GetInstallPath()), expected);
+    QCOMPARE(QString::fromStdString(TestConfig().GetInstallPath()), expected);
 }
 
 void TestDialogs::installationBrowseStartsAtTheTypedFolder() {
     const QString start = temp_->filePath(QStringLiteral("games/axw1"));
     QDir().mkpath(start + QStringLiteral("/Terrain"));
-    COrvaneDlgInstallation dialog;
+    COrvaneDlgInstallation dialog(TestConfig());
     dialog.show();
     auto* edit = qobject_cast<QLineEdit*>(dialog.focusWidget());
     QVERIFY(edit);
@@ -255,16 +255,16 @@ void TestDialogs::installationBrowseStartsAtTheTypedFolder() {
 
     QCOMPARE(selectedAtOpening, QDir::toNativeSeparators(start));
     QCOMPARE(edit->text(), QDir::toNativeSeparators(start + QStringLiteral("/Terrain")));
-    QCOMPARE(GetConfig().GetInstallPath(), std::string());
+    QCOMPARE(TestConfig().GetInstallPath(), std::string());
 }
 
 void TestDialogs::installationReportsAnOptionsFileThatCannotBeWritten() {
     // The application folder cannot be created under a plain file.
     WriteFile(temp_->filePath(QStringLiteral("plain")), "x");
     qputenv("CARTAVAL_HOME", QFile::encodeName(temp_->filePath(QStringLiteral("plain/app"))));
-    ResetConfig();
+    ResetTestConfig();
 
-    COrvaneDlgInstallation dialog;
+    COrvaneDlgInstallation dialog(TestConfig());
     dialog.show();
     qobject_cast<QLineEdit*>(dialog.focusWidget())->setText(QStringLiteral("/jeux/axw1/"));
     QString warning;
@@ -279,7 +279,7 @@ void TestDialogs::installationReportsAnOptionsFileThatCannotBeWritten() {
     QVERIFY2(warning.startsWith(QStringLiteral(u"Les options n'ont pas pu être enregistrées.")),
              qPrintable(warning));
     QVERIFY2(warning.contains(QStringLiteral("plain")), "the reason names the folder");
-    QCOMPARE(GetConfig().GetInstallPath(), std::string("/jeux/axw1/"));
+    QCOMPARE(TestConfig().GetInstallPath(), std::string("/jeux/axw1/"));
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
 }
 
@@ -307,7 +307,7 @@ void TestDialogs::installationSaysWhenAFolderHoldsNoTheaters() {
     const QString folder = relative == u'-' ? QString() : temp_->filePath(relative);
     if (relative != QStringLiteral("absent") && !folder.isEmpty())
         QVERIFY(QDir().mkpath(QDir(folder).filePath(terrain)));
-    COrvaneDlgInstallation dialog;
+    COrvaneDlgInstallation dialog(TestConfig());
     dialog.show();
     auto* edit = qobject_cast<QLineEdit*>(dialog.focusWidget());
     QVERIFY(edit);
@@ -321,7 +321,7 @@ void TestDialogs::installationSaysWhenAFolderHoldsNoTheaters() {
     QCOMPARE(shown, warned);
     ButtonNamed(&dialog, QStringLiteral("OK"))->click();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
-    QCOMPARE(GetConfig().GetInstallPath(), folder.toStdString());
+    QCOMPARE(TestConfig().GetInstallPath(), folder.toStdString());
 }
 
 // Fields that only show a value are drawn on the window's colour and skipped by Tab.
@@ -330,8 +330,8 @@ void TestDialogs::readOnlyFieldsLookReadOnlyAndAreOutOfTheTabOrder() {
               "WINE REGISTRY Version 2\n\n"
               "[Software\\\\Pellmark Games\\\\Axwing Raiders] 1700000001\n"
               "\"Install Path\"=\"C:\\\\Jeux\\\\AXW1\"\n");
-    COrvaneDlgInstallation installation;
-    COrvaneDlgUnits units;
+    COrvaneDlgInstallation installation(TestConfig());
+    COrvaneDlgUnits units(TestConfig());
     CDlgGetPath browser;
     for (QDialog* dialog : std::initializer_list<QDialog*>{&installation, &units, &browser}) {
         int readOnly = 0;
@@ -374,7 +374,7 @@ void TestDialogs::unitsDialogShowsConversionsAndWritesTheChosenUnits() {
     QFETCH(QStringList, lines);
     QFETCH(QByteArray, optionsLine);
 
-    COrvaneDlgUnits dialog;
+    COrvaneDlgUnits dialog(TestConfig());
     dialog.show();
     QComboBox* list = UnitList(&dialog, group);
     QVERIFY(list);
@@ -391,8 +391,8 @@ void TestDialogs::unitsDialogShowsConversionsAndWritesTheChosenUnits() {
 }
 
 void TestDialogs::unitsDialogOpensOnTheCurrentUnits() {
-    GetConfig().SetUnit(MeasureKind::Speed, 2);
-    COrvaneDlgUnits dialog;
+    TestConfig().SetUnit(MeasureKind::Speed, 2);
+    COrvaneDlgUnits dialog(TestConfig());
     QComboBox* speeds = UnitList(&dialog, QStringLiteral("Vitesses"));
     QVERIFY(speeds);
     QCOMPARE(speeds->count(), 4);
@@ -466,12 +466,15 @@ void TestDialogs::languageSelectionFollowsTheCurrentLanguage() {
 
 void TestDialogs::languageDialogsLookInTheApplicationFolder() {
     WriteFile(appFolder_ + QStringLiteral("/Langues/English.qm"), "");
+    QVERIFY(CLanguageFiles::Folders(TestConfig().GetAppFolder())
+                .contains(QDir(appFolder_).filePath(QStringLiteral("Langues"))));
     QVERIFY(
-        CLanguageFiles::Folders().contains(QDir(appFolder_).filePath(QStringLiteral("Langues"))));
-    QVERIFY(CLanguageFiles::Folders().contains(
-        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Langues"))));
+        CLanguageFiles::Folders(TestConfig().GetAppFolder())
+            .contains(
+                QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Langues"))));
 
-    COrvaneDlgLanguage dialog(QStringLiteral("English.qm"));
+    COrvaneDlgLanguage dialog(QStringLiteral("English.qm"),
+                              CLanguageFiles::Folders(TestConfig().GetAppFolder()));
     dialog.show();
     QCOMPARE(dialog.SelectedLanguage(), QStringLiteral("English.qm"));
     auto* list = dialog.findChild<QComboBox*>();
@@ -700,7 +703,7 @@ void TestDialogs::screenshots() {
               "[Software\\\\Pellmark Games\\\\Axwing Raiders] 1\n"
               "\"Install Path\"=\"C:\\\\Jeux\\\\AXW1\"\n");
     WriteFile(appFolder_ + QStringLiteral("/Langues/English.qm"), "");
-    GetConfig().SetInstallPath("/home/pilote/.wine/drive_c/Jeux/AXW1/");
+    TestConfig().SetInstallPath("/home/pilote/.wine/drive_c/Jeux/AXW1/");
     QDir().mkpath(home_ + QStringLiteral("/Jeux/AXW1/Terrain"));
 
     auto shoot = [&](QWidget& w, const char* name) {
@@ -708,13 +711,15 @@ void TestDialogs::screenshots() {
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QVERIFY(w.grab().save(QDir(folder).filePath(QLatin1String(name) + QStringLiteral(".png"))));
     };
-    COrvaneDlgInstallation installation;
+    COrvaneDlgInstallation installation(TestConfig());
     shoot(installation, "installation");
-    COrvaneDlgUnits units;
+    COrvaneDlgUnits units(TestConfig());
     shoot(units, "units");
-    COrvaneDlgLanguage language(QStringLiteral("English.qm"));
+    COrvaneDlgLanguage language(QStringLiteral("English.qm"),
+                                CLanguageFiles::Folders(TestConfig().GetAppFolder()));
     shoot(language, "language");
-    COrvaneFirstStartDlg firstStart{QString()};
+    COrvaneFirstStartDlg firstStart(QString(),
+                                    CLanguageFiles::Folders(TestConfig().GetAppFolder()));
     shoot(firstStart, "firststart");
     COrvaneDlgAbout about;
     shoot(about, "about");
@@ -723,7 +728,7 @@ void TestDialogs::screenshots() {
     shoot(browser, "getpath");
     COrvaneDlgLogin login;
     shoot(login, "login");
-    COrvaneEncyclopedie encyclopedia(GetConfig());
+    COrvaneEncyclopedie encyclopedia(TestConfig());
     shoot(encyclopedia, "encyclopedie");
     COrvaneDlgWait wait;
     wait.ShowNow();

@@ -49,13 +49,13 @@ private slots:
     }
     void cleanup() {
         CancelPendingModals();
-        ResetConfig();
+        ResetTestConfig();
     }
 
     void listsTheDemoInstallation() {
         UseInstallation(kDemo + u'/');
-        const auto customBefore = GetConfig().GetCustomTargetTypes().size();
-        COrvaneEncyclopedie dialog(GetConfig());
+        const auto customBefore = TestConfig().GetCustomTargetTypes().size();
+        COrvaneEncyclopedie dialog(TestConfig());
         QTreeWidget* tree = dialog.Tree();
         QCOMPARE(ChildTexts(Group(tree, QStringLiteral("Avions"))),
                  (QStringList{"Ardane", "Belvix", "Corsane", "Dravik", "Essan", "Fyrel"}));
@@ -85,7 +85,7 @@ private slots:
                     .contains(QStringLiteral("Nom complet : Valmerie - Côte de "
                                              "l'Ouest")));
         // Looking at a theater does not add its categories to the options.
-        QCOMPARE(GetConfig().GetCustomTargetTypes().size(), customBefore);
+        QCOMPARE(TestConfig().GetCustomTargetTypes().size(), customBefore);
 
         // An aircraft: its roles, loadouts and paint schemes.
         tree->setCurrentItem(
@@ -106,8 +106,8 @@ private slots:
         QVERIFY(WriteValleeInstallation(home_->path()));
         QVERIFY(
             QFile::remove(home_->filePath(QStringLiteral("install/TERRAIN/Vallee/Cibles.ini"))));
-        ResetConfig();
-        COrvaneEncyclopedie dialog(GetConfig());
+        ResetTestConfig();
+        COrvaneEncyclopedie dialog(TestConfig());
         QTreeWidgetItem* vallee =
             Child(Group(dialog.Tree(), QStringLiteral("Théâtres")), QStringLiteral("Vallee"));
         QVERIFY(vallee);
@@ -125,7 +125,7 @@ private:
                               "[GeneralOptions]\r\nlanguage=Fran\xE7"
                               "ais\r\nAXW1InstallPath=" +
                                   folder.toUtf8() + "\r\n"));
-        ResetConfig();
+        ResetTestConfig();
     }
 
     QTemporaryDir sandbox_;

@@ -1,5 +1,6 @@
 // The English translation as built (Langues/English.qm): it loads, it covers the string
 // table, and the main frame switches to it and back at run time.
+#include "app/languagefiles.h"
 #include "app/leftview.h"
 #include "app/mainframe.h"
 #include "app/orvaneapp.h"
@@ -46,18 +47,6 @@ QStringList Skeleton(const QString& text) {
     for (const QRegularExpressionMatch& m : marks.globalMatch(text))
         found << m.captured();
     return found;
-}
-
-// The mnemonic letter of a text ("Save &As..." gives 'a'), or a null character.
-QChar Mnemonic(const QString& text) {
-    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] != u'&')
-            continue;
-        if (text[i + 1] != u'&')
-            return text[i + 1].toLower();
-        ++i;
-    }
-    return QChar();
 }
 
 // Texts of `texts` that share their mnemonic with an earlier one.
@@ -140,7 +129,7 @@ void TestLanguages::cleanup() {
     if (translator_)
         QCoreApplication::removeTranslator(translator_.get());
     translator_.reset();
-    ResetConfig();
+    ResetTestConfig();
 }
 
 // An installation path is set, so no first-start or missing-installation box comes up.
@@ -150,7 +139,7 @@ void TestLanguages::WriteOptions(const QByteArray& language) {
     options.write("[GeneralOptions]\r\nlanguage=" + language +
                   "\r\nAXW1InstallPath=" + home_->path().toUtf8() + "/\r\n");
     options.close();
-    ResetConfig();
+    ResetTestConfig();
 }
 
 QByteArray TestLanguages::OptionsText() const {
@@ -203,11 +192,13 @@ void TestLanguages::everyStringTableTextHasItsEnglishText() {
 
 void TestLanguages::mnemonicsAreUniqueInEnglishDialogs() {
     InstallEnglish();
-    COrvaneDlgInstallation installation;
-    COrvaneDlgUnits units;
+    COrvaneDlgInstallation installation(TestConfig());
+    COrvaneDlgUnits units(TestConfig());
     COrvaneDlgLogin login;
-    COrvaneDlgLanguage language(QStringLiteral("English.qm"));
-    COrvaneFirstStartDlg firstStart{QStringLiteral("English.qm")};
+    COrvaneDlgLanguage language(QStringLiteral("English.qm"),
+                                CLanguageFiles::Folders(TestConfig().GetAppFolder()));
+    COrvaneFirstStartDlg firstStart(QStringLiteral("English.qm"),
+                                    CLanguageFiles::Folders(TestConfig().GetAppFolder()));
     for (const QWidget* dialog : std::initializer_list<const QWidget*>{
              &installation, &units, &login, &language, &firstStart}) {
         const QStringList texts = DialogTexts(*dialog);

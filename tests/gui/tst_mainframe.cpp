@@ -88,15 +88,15 @@ private slots:
                       "ais\r\nAXW1InstallPath=" +
                       home_->path().toUtf8() + "/\r\n");
         options.close();
-        ResetConfig();
+        ResetTestConfig();
         doc_ = std::make_unique<COrvaneDoc>();
-        frame_ = std::make_unique<CMainFrame>(*doc_);
+        frame_ = std::make_unique<CMainFrame>(*doc_, TestConfig());
     }
     void cleanup() {
         CancelPendingModals();
         frame_.reset();
         doc_.reset();
-        ResetConfig();
+        ResetTestConfig();
     }
 
     void newMissionShowsTheEmptyTree() {
@@ -528,7 +528,7 @@ private slots:
         QVERIFY(QFile::exists(home_->filePath(QStringLiteral("window.ini"))));
         const auto reopen = [this] {
             frame_.reset();
-            frame_ = std::make_unique<CMainFrame>(*doc_);
+            frame_ = std::make_unique<CMainFrame>(*doc_, TestConfig());
             frame_->show();
             return QTest::qWaitForWindowExposed(frame_.get());
         };
@@ -583,7 +583,7 @@ private slots:
         QVERIFY(list.open(QIODevice::WriteOnly));
         list.write("/m/a&b.msn\n/m/plain.msn\n");
         list.close();
-        frame_ = std::make_unique<CMainFrame>(*doc_);
+        frame_ = std::make_unique<CMainFrame>(*doc_, TestConfig());
         QMenu* recent = nullptr;
         for (QMenu* menu : frame_->menuBar()->findChildren<QMenu*>()) {
             if (menu->title() == QStringLiteral("&Fichier récent"))

@@ -2,6 +2,7 @@
 #include "app/pluginmenus.h"
 #include "config/axw1config.h"
 #include "document/orvanedoc.h"
+#include "guitestsupport.h"
 
 #include <QAction>
 #include <QDir>
@@ -299,9 +300,9 @@ private slots:
                   "ais\r\nAXW1InstallPath=" +
                       appFolder->path().toUtf8() + "/\r\n");
         qputenv("CARTAVAL_HOME", appFolder->path().toUtf8());
-        ResetConfig();
+        ResetTestConfig();
         COrvaneDoc doc;
-        auto frame = std::make_unique<CMainFrame>(doc);
+        auto frame = std::make_unique<CMainFrame>(doc, TestConfig());
         auto examplePopUp = [&frame]() -> QMenu* {
             const QList<QAction*> menus = frame->menuBar()->actions();
             if (menus.isEmpty() || menus.last()->text() != QStringLiteral("&Greffons"))
@@ -323,7 +324,7 @@ private slots:
         QCOMPARE(QString::fromUtf8(file.readAll()),
                  QStringLiteral("Bonjour de l'exemple\nBonjour de l'exemple\n"));
         qunsetenv("CARTAVAL_EXAMPLE_PLUGIN_LOG");
-        ResetConfig();
+        ResetTestConfig();
     }
 };
 

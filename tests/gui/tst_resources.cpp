@@ -1,5 +1,5 @@
-#include "widgets/bitmaps.h"
 #include "ids/bitmapids.h"
+#include "widgets/bitmaps.h"
 
 #include <QFile>
 #include <QRegularExpression>

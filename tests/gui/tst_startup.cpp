@@ -7,10 +7,10 @@
 #include "dialogs/orvanedlginstallation.h"
 #include "dialogs/orvanedlgwait.h"
 #include "dialogs/orvanefirststartdlg.h"
-#include "views/orvaneviewinfos.h"
+#include "document/orvanedoc.h"
 #include "guitestsupport.h"
 #include "ids/commandids.h"
-#include "document/orvanedoc.h"
+#include "views/orvaneviewinfos.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -50,12 +50,12 @@ private slots:
     void init() {
         home_ = std::make_unique<QTemporaryDir>();
         qputenv("CARTAVAL_HOME", home_->path().toUtf8());
-        ResetConfig();
+        ResetTestConfig();
     }
     void cleanup() {
         CancelPendingModals();
         app_.reset();
-        ResetConfig();
+        ResetTestConfig();
     }
 
     void commandLineOptions() {
@@ -116,9 +116,9 @@ private slots:
         QTRY_COMPARE(app_->Frame()->windowTitle(),
                      QStringLiteral("Valmerie_OperationTonnerre.msn - Cartaval"));
         QVERIFY(app_->Document().PlayerFlight());
-        QCOMPARE(GetConfig().GetLanguage(), std::string("Fran\xE7"
-                                                        "ais"));
-        QCOMPARE(GetConfig().GetInstallPath(), (kDemo + u'/').toStdString());
+        QCOMPARE(app_->Config().GetLanguage(), std::string("Fran\xE7"
+                                                           "ais"));
+        QCOMPARE(app_->Config().GetInstallPath(), (kDemo + u'/').toStdString());
         QVERIFY(QFile::exists(home_->filePath(QStringLiteral("options.ini"))));
     }
 
@@ -280,7 +280,7 @@ private:
                       "ais\r\nAXW1InstallPath=" +
                       installPath.toUtf8() + "\r\n");
         options.close();
-        ResetConfig();
+        ResetTestConfig();
     }
 
     void Start(const QStringList& arguments) {

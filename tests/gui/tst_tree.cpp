@@ -84,6 +84,7 @@ private slots:
     void menuKeysOpenThePopUpMenu_data();
     void menuKeysOpenThePopUpMenu();
     void deleteThenEnterKeepsTheMission();
+    void followsTheDocumentsEdits();
 
 private:
     std::unique_ptr<QTemporaryDir> home_;
@@ -97,11 +98,11 @@ void TestTree::init() {
     home_ = std::make_unique<QTemporaryDir>();
     qputenv("CARTAVAL_HOME", home_->path().toUtf8());
     QVERIFY(WriteValleeInstallation(home_->path()));
-    ResetConfig();
+    ResetTestConfig();
     doc_ = std::make_unique<COrvaneDoc>();
     prompter_ = std::make_unique<MessageBoxPrompter>(nullptr);
     doc_->ReadMissionText(kMission);
-    ConfigInstallation installation(GetConfig());
+    ConfigInstallation installation(TestConfig());
     QVERIFY(doc_->ChangeTheater("Vallee", installation, *prompter_));
     tree_ = std::make_unique<CLeftView>(*doc_, *prompter_);
     tree_->expandAll();
@@ -114,7 +115,7 @@ void TestTree::cleanup() {
     tree_.reset();
     prompter_.reset();
     doc_.reset();
-    ResetConfig();
+    ResetTestConfig();
 }
 
 // The click lands on the item's first pixel row: any shift of the position picks its
@@ -210,8 +211,9 @@ void TestTree::menuKeysOpenThePopUpMenu() {
     const MenuSeen seen = SeeMenu([this, keys] { QTest::keySequence(tree_.get(), keys); });
     QVERIFY(seen.shown);
     QCOMPARE(seen.texts, (QStringList{"&Editer", "&Localiser", "&Supprimer", "&Visible"}));
-    for (const QTreeWidgetItem* item : {tree_->ItemFor(doc_->Missions()[0].get()),
-                                        tree_->ItemFor(doc_->Theater().GetTargetAreas()[0].get())}) {
+    for (const QTreeWidgetItem* item :
+         {tree_->ItemFor(doc_->Missions()[0].get()),
+          tree_->ItemFor(doc_->Theater().GetTargetAreas()[0].get())}) {
         const std::unique_ptr<QMenu> menu = tree_->ContextMenuFor(item);
         QVERIFY(menu);
         QCOMPARE(MnemonicProblems(menu.get()), QString());
@@ -239,3 +241,28 @@ void TestTree::deleteThenEnterKeepsTheMission() {
 
 QTEST_MAIN(TestTree)
 #include "tst_tree.moc"
+
+// Each edit touches only its mission's entries: a replaced mission keeps its row, waypoints
+// follow their list, a removed mission goes, and no entry names an object no longer there.
+void TestTree::followsTheDocumentsEdits() {
+    const CMission* alpha = doc_->Missions()[0].get();
+    QTreeWidgetItem* side = tree_->ItemFor(alpha)->parent();
+    std::unique_ptr<CMission> copy = alpha->Clone();
+    copy->Name = "Alpha bis";
+    copy->AddWaypoint().Command = "LAND_TOUCHDOWN";
+    const CMission* replaced = doc_->ReplaceMission(alpha, std::move(copy));
+    QCOMPARE(tree_->ItemFor(alpha), nullptr);
+    QTreeWidgetItem* item = tree_->ItemFor(replaced);
+    QVERIFY(item);
+    QCOMPARE(item->parent(), side);
+    QCOMPARE(side->indexOfChild(item), 0);
+    QCOMPARE(item->text(0), QStringLiteral("Alpha bis (1 x Faucon)"));
+    QCOMPARE(ChildTexts(item),
+             (QStringList{"WP 01 (TAKEOFF)", "WP 02 (WAYPOINT)", "WP 03 (LAND_TOUCHDOWN)"}));
+
+    doc_->RemoveWaypoint(replaced, 0);
+    QCOMPARE(ChildTexts(item), (QStringList{"WP 01 (WAYPOINT)", "WP 02 (LAND_TOUCHDOWN)"}));
+    doc_->RemoveMission(replaced);
+    QCOMPARE(tree_->ItemFor(replaced), nullptr);
+    QCOMPARE(side->childCount(), 0);
+}

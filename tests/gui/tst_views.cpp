@@ -151,13 +151,13 @@ void TestViews::init() {
     qputenv("CARTAVAL_HOME", home_->path().toUtf8());
     QVERIFY(WriteValleeInstallation(home_->path()));
     QVERIFY(QDir().mkpath(home_->filePath(QStringLiteral("install/TERRAIN/Casse"))));
-    ResetConfig();
+    ResetTestConfig();
     doc_ = std::make_unique<COrvaneDoc>();
 }
 
 void TestViews::cleanup() {
     doc_.reset();
-    ResetConfig();
+    ResetTestConfig();
 }
 
 void TestViews::Open(const char* text) {
@@ -168,7 +168,7 @@ void TestViews::Open(const char* text) {
 
 void TestViews::infosShowsTheMission() {
     Open(kMission);
-    COrvaneViewInfos view(*doc_);
+    COrvaneViewInfos view(*doc_, TestConfig());
     QCOMPARE(Items(view.TheaterList()), (QStringList{"Casse", "Vallee"}));
     QCOMPARE(view.TheaterList()->currentText(), QStringLiteral("Vallee"));
     QCOMPARE(Items(view.ClientFlightList()),
@@ -207,7 +207,7 @@ void TestViews::infosShowsTheMission() {
 
 void TestViews::infosWritesWhatTheUserChanges() {
     Open(kMission);
-    COrvaneViewInfos view(*doc_);
+    COrvaneViewInfos view(*doc_, TestConfig());
     CountingObserver others;
     doc_->AddObserver(&others);
     view.show();
@@ -258,7 +258,7 @@ void TestViews::infosWritesWhatTheUserChanges() {
 // document keeps its text until the user picks a value.
 void TestViews::unreadableDateAndTimeAreReportedOnce() {
     doc_->NewDocument();
-    COrvaneViewInfos view(*doc_);
+    COrvaneViewInfos view(*doc_, TestConfig());
     struct Case {
         const char* date;
         const char* time;
@@ -302,7 +302,7 @@ void TestViews::unreadableDateAndTimeAreReportedOnce() {
         // same mission, as when the user comes back from another view.
         doc_->SetDataText(&CMissionData::MissionNumber, "99");
         {
-            COrvaneViewInfos again(*doc_);
+            COrvaneViewInfos again(*doc_, TestConfig());
             QCOMPARE(ShowsUnreadable(again.DateEdit()), !c.dateRead);
             QCOMPARE(ShowsUnreadable(again.TimeEdit()), !c.timeRead);
         }
@@ -328,7 +328,7 @@ void TestViews::unreadableDateAndTimeAreReportedOnce() {
 // the picker then shows it as unreadable whatever it showed before.
 void TestViews::dateAndTimeAreReadLikeTheSimulator() {
     doc_->NewDocument();
-    COrvaneViewInfos view(*doc_);
+    COrvaneViewInfos view(*doc_, TestConfig());
     BoxAnswerer boxes;
     const struct {
         const char* text;
@@ -383,7 +383,7 @@ void TestViews::dateAndTimeAreReadLikeTheSimulator() {
 void TestViews::unreadablePickersTakeWhatTheUserPicks() {
     BoxAnswerer boxes;
     doc_->NewDocument();
-    COrvaneViewInfos view(*doc_);
+    COrvaneViewInfos view(*doc_, TestConfig());
     view.show();
     QDateEdit* date = view.DateEdit();
     QTimeEdit* time = view.TimeEdit();
@@ -447,7 +447,7 @@ void TestViews::unreadablePickersTakeWhatTheUserPicks() {
 
 void TestViews::choosingTheClientFlight() {
     Open(kMission);
-    COrvaneViewInfos view(*doc_);
+    COrvaneViewInfos view(*doc_, TestConfig());
     CountingObserver others;
     doc_->AddObserver(&others);
     view.ClientFlightList()->setCurrentIndex(1);
@@ -478,7 +478,7 @@ void TestViews::choosingTheClientFlight() {
 void TestViews::theaterChangeLoadsOrForgets() {
     Open(kMission);
     doc_->SetHeaderText(&CMissionHeader::MissionMap, "");
-    COrvaneViewInfos view(*doc_);
+    COrvaneViewInfos view(*doc_, TestConfig());
     QCOMPARE(view.TheaterList()->currentIndex(), -1);
     CountingObserver others;
     doc_->AddObserver(&others);
@@ -518,7 +518,7 @@ void TestViews::theaterChangeLoadsOrForgets() {
 // Changes made elsewhere show, and showing them writes nothing back.
 void TestViews::infosRefillsOnUpdatesFromOthers() {
     Open(kMission);
-    COrvaneViewInfos view(*doc_);
+    COrvaneViewInfos view(*doc_, TestConfig());
     CountingObserver others;
     doc_->AddObserver(&others);
     doc_->SetHeaderText(&CMissionHeader::StartTime, "23:59:58");
@@ -621,7 +621,7 @@ void TestViews::weatherFieldsTakeNoLineEnds() {
 void TestViews::wheelChangesOnlyAFocusedControl() {
     Open(kMission);
     BoxAnswerer boxes; // a theater reload would ask
-    COrvaneViewInfos infos(*doc_);
+    COrvaneViewInfos infos(*doc_, TestConfig());
     COrvaneViewWeather weather(*doc_);
     for (QWidget* view : {static_cast<QWidget*>(&infos), static_cast<QWidget*>(&weather)}) {
         view->show();
@@ -655,7 +655,7 @@ void TestViews::wheelChangesOnlyAFocusedControl() {
 void TestViews::theFrameShowsBothViewsAndFollows() {
     Open(kMission);
     doc_->SetHeaderText(&CMissionHeader::MissionMap, "");
-    CMainFrame frame(*doc_);
+    CMainFrame frame(*doc_, TestConfig());
     auto* infos = qobject_cast<COrvaneViewInfos*>(frame.RightView());
     QVERIFY(infos);
     QVERIFY(!frame.Action(CommandId::ViewMap)->isEnabled());

@@ -8,6 +8,7 @@
 // The scratch folder has a fixed name so that paths shown in the pictures do not change from
 // one run to the next: the demo installation appears as a Wine installation of a user
 // "pilote", which is also the home folder of the folder browser.
+#include "app/languagefiles.h"
 #include "app/mainframe.h"
 #include "app/orvaneapp.h"
 #include "config/axw1config.h"
@@ -95,7 +96,6 @@ public:
         WriteFile(QDir(qEnvironmentVariable("CARTAVAL_HOME")).filePath("options.ini"),
                   "[GeneralOptions]\r\nlanguage=" + language.optionValue +
                       "\r\nAXW1InstallPath=" + install_.toUtf8() + "/\r\n");
-        ResetConfig();
         COrvaneApp app;
         if (app.Start({"cartaval", QDir(install_).filePath(kMission)}, false) != -1) {
             failed_ = true;
@@ -108,19 +108,20 @@ public:
         Settle();
         Save(*frame, "main-window-weather", language);
         frame->SwitchToView(CommandId::ViewInfos);
-        ShootDialogs(frame, language);
+        ShootDialogs(frame, app.Config(), language);
     }
 
 private:
-    void ShootDialogs(QWidget* frame, const Language& language) {
+    void ShootDialogs(QWidget* frame, CAXW1Config& config, const Language& language) {
         const QString current = QString::fromLatin1(language.optionValue);
-        COrvaneDlgLanguage languages(current, frame);
+        const QStringList folders = CLanguageFiles::Folders(config.GetAppFolder());
+        COrvaneDlgLanguage languages(current, folders, frame);
         Save(languages, "dialog-language", language);
-        COrvaneFirstStartDlg firstStart(current, frame);
+        COrvaneFirstStartDlg firstStart(current, folders, frame);
         Save(firstStart, "dialog-first-start", language);
-        COrvaneDlgInstallation installation(frame);
+        COrvaneDlgInstallation installation(config, frame);
         Save(installation, "dialog-installation", language);
-        COrvaneDlgUnits units(frame);
+        COrvaneDlgUnits units(config, frame);
         Save(units, "dialog-units", language);
         COrvaneDlgAbout about(frame);
         Save(about, "dialog-about", language);
@@ -129,7 +130,7 @@ private:
         CDlgGetPath browser(frame);
         browser.SetStartFolder(install_);
         Save(browser, "dialog-folder-browser", language);
-        COrvaneEncyclopedie encyclopedia(GetConfig(), frame);
+        COrvaneEncyclopedie encyclopedia(config, frame);
         ShowAnAircraft(encyclopedia);
         Save(encyclopedia, "dialog-encyclopedia", language);
         COrvaneDlgWait wait(frame);
@@ -197,7 +198,6 @@ int main(int argc, char** argv) {
                            "ais",
                            "fr"});
     shooter.ShootLanguage({"English.qm", "en"});
-    ResetConfig();
     QFile::remove(install);
     scratch.removeRecursively();
     return shooter.failed() ? 1 : 0;

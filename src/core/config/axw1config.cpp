@@ -2,9 +2,9 @@
 
 #include "theater/theaterlist.h"
 
+#include "ids/stringids.h"
 #include "install/inifile.h"
 #include "install/logger.h"
-#include "ids/stringids.h"
 #include "io/fileio.h"
 #include "text/bytes.h"
 #include "text/numbers.h"
@@ -134,11 +134,6 @@ std::optional<fs::path> EnvironmentPath(const char* name) {
     if (!value || !*value)
         return std::nullopt;
     return fs::path(std::u8string(reinterpret_cast<const char8_t*>(value)));
-}
-
-std::unique_ptr<CAXW1Config>& ProcessConfig() {
-    static std::unique_ptr<CAXW1Config> config;
-    return config;
 }
 
 } // namespace
@@ -310,15 +305,4 @@ std::string CAXW1Config::GetVersionInfo(std::string_view key) const {
     if (text::EqualsNoCase(key, "FileVersion"))
         return text::LoadString(StringId::ProductVersion);
     return {};
-}
-
-CAXW1Config& GetConfig() {
-    auto& config = ProcessConfig();
-    if (!config)
-        config = std::make_unique<CAXW1Config>(CAXW1Config::AppFolderFromEnvironment());
-    return *config;
-}
-
-void ResetConfig(std::unique_ptr<CAXW1Config> replacement) {
-    ProcessConfig() = std::move(replacement);
 }

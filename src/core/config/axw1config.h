@@ -1,8 +1,8 @@
 #pragma once
 // The editor's configuration: the user's options (language, installation path, update check
 // at start-up, target icon size, units of measure, which target categories the map shows) and
-// the catalogs read from the simulator installation. One object per process, reached through
-// GetConfig() and created at its first use; it lives until the program ends.
+// the catalogs read from the simulator installation. The application owns one and hands it
+// to the frame, views and dialogs that need it; tools and tests build their own.
 //
 // The options live in `options.ini` in the application folder, read when the object is
 // created and written whole after the option dialogs. Model texts (language, installation
@@ -150,9 +150,3 @@ private:
     CGroundObjectCatalog groundObjects_;
     CFlightListCatalog flightLists_;
 };
-
-// The process's configuration, created from AppFolderFromEnvironment() at the first call.
-CAXW1Config& GetConfig();
-// Replaces the process's configuration (nullptr: the next GetConfig() creates a new one).
-// For tests and start-up only, while nobody holds a reference to the old object.
-void ResetConfig(std::unique_ptr<CAXW1Config> replacement = nullptr);

@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class CAircraftMission;
@@ -112,6 +113,9 @@ public:
     // the copy, or null when `mission` is unknown.
     const CMission* ReplaceMission(const CMission* mission, std::unique_ptr<CMission> edited);
     bool SetMissionVisible(const CMission* mission, bool visible);
+    // Several missions shown or hidden at once (one user action, one change naming no
+    // mission). Unknown missions are skipped; returns whether any flag changed.
+    bool SetMissionsVisible(const std::vector<std::pair<const CMission*, bool>>& states);
     bool MoveMission(const CMission* mission, const Point3& position);
 
     // Waypoints, by their 0-based place in the mission; the numbers follow the places.

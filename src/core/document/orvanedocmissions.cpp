@@ -66,6 +66,20 @@ bool COrvaneDoc::SetMissionVisible(const CMission* mission, bool visible) {
     return true;
 }
 
+bool COrvaneDoc::SetMissionsVisible(const std::vector<std::pair<const CMission*, bool>>& states) {
+    bool changed = false;
+    for (const auto& [mission, visible] : states) {
+        CMission* m = model_.Find(mission);
+        if (m && (m->Visible == 1) != visible) {
+            m->Visible = visible ? 1 : 0;
+            changed = true;
+        }
+    }
+    if (changed)
+        Edited({ChangeKind::Mission});
+    return changed;
+}
+
 bool COrvaneDoc::MoveMission(const CMission* mission, const Point3& position) {
     CMission* m = model_.Find(mission);
     if (!m)

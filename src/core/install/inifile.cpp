@@ -3,19 +3,11 @@
 #include "io/fileio.h"
 #include "text/bytes.h"
 #include "text/multipatternfinder.h"
+#include "text/sections.h"
 
 namespace {
 
 constexpr auto npos = std::string_view::npos;
-
-std::string HeaderToken(std::string_view name) {
-    std::string header;
-    header.reserve(name.size() + 2);
-    header += '[';
-    header += name;
-    header += ']';
-    return header;
-}
 
 // From just after the header to the next "[" anywhere, or the end of the text.
 std::string_view BodyAfter(std::string_view text, size_t headerEnd) {
@@ -51,7 +43,7 @@ std::string_view CIniFile::LineEnd() const {
 }
 
 std::string_view CIniFile::SectionBody(std::string_view name) const {
-    const std::string header = HeaderToken(name);
+    const std::string header = text::HeaderToken(name);
     const size_t found = text_.find(header);
     if (found == std::string::npos)
         return {};
@@ -122,7 +114,7 @@ std::vector<CIniFile::Section> CIniFile::GetSections() const {
     std::vector<std::string> tokens;
     tokens.reserve(names.size());
     for (std::string_view name : names)
-        tokens.push_back(HeaderToken(name));
+        tokens.push_back(text::HeaderToken(name));
     const std::vector<size_t> at = text::MultiPatternFinder(tokens).FirstOccurrences(text_);
     const size_t budget = 4 * text_.size() + kSectionBudgetSlack;
     size_t spent = 0;

@@ -1,6 +1,7 @@
 #include "mission/writtensections.h"
 
 #include "text/multipatternfinder.h"
+#include "text/sections.h"
 
 #include <algorithm>
 
@@ -28,7 +29,7 @@ std::string WrittenSections::FirstMisread(std::string_view text) const {
     size_t first = headers_.size();
     std::vector<std::string> tokens;
     for (const Header& h : headers_)
-        tokens.push_back("[" + h.name + "]");
+        tokens.push_back(text::HeaderToken(h.name));
     const std::vector<size_t> at = text::MultiPatternFinder(tokens).FirstOccurrences(text);
     for (size_t i = 0; i < headers_.size() && first == headers_.size(); ++i) {
         if (at[i] != headers_[i].at)

@@ -1,7 +1,5 @@
 #include "app/languagefiles.h"
 
-#include "config/axw1config.h"
-
 #include <QCoreApplication>
 #include <QDir>
 
@@ -9,10 +7,10 @@ QString CLanguageFiles::BuiltIn() {
     return QStringLiteral(u"Français");
 }
 
-QStringList CLanguageFiles::Folders() {
-    const std::u8string appFolder = GetConfig().GetAppFolder().u8string();
-    const QString app = QString::fromUtf8(reinterpret_cast<const char*>(appFolder.data()),
-                                          static_cast<qsizetype>(appFolder.size()));
+QStringList CLanguageFiles::Folders(const std::filesystem::path& appFolder) {
+    const std::u8string folder = appFolder.u8string();
+    const QString app = QString::fromUtf8(reinterpret_cast<const char*>(folder.data()),
+                                          static_cast<qsizetype>(folder.size()));
     QStringList folders;
     if (!app.isEmpty())
         folders << QDir(app).filePath(QStringLiteral("Langues"));

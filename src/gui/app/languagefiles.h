@@ -6,20 +6,21 @@
 #include <QString>
 #include <QStringList>
 
+#include <filesystem>
+
 class CLanguageFiles {
 public:
     // The name of the built-in language; never translated, the options file stores it.
     static QString BuiltIn();
 
-    // Where translation files are looked for: "Langues" in the application folder (the
-    // configuration's), then "Langues" beside the executable.
-    static QStringList Folders();
+    // Where translation files are looked for: "Langues" in the application folder, then
+    // "Langues" beside the executable.
+    static QStringList Folders(const std::filesystem::path& appFolder);
 
     // "Français", then the names of the .qm files (files only, suffix case ignored) of each
     // folder in turn, sorted by name within a folder; a name already listed (case ignored) is
     // not repeated. Missing or unreadable folders add nothing.
     static QStringList Choices(const QStringList& folders);
-    static QStringList Choices() { return Choices(Folders()); }
 
     // The name a list shows for the choice `name`: the file name without its ".qm" suffix
     // ("English" for "English.qm"); the built-in language as it stands.

@@ -95,7 +95,7 @@ const void* CLeftView::RawObjectOf(const QTreeWidgetItem* item) {
 
 QTreeWidgetItem* CLeftView::NewItem(QTreeWidgetItem* parent, const QString& text, ItemKind kind,
                                     const void* object) {
-    auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(this);
+    auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem;
     item->setText(0, text);
     item->setData(0, kKindRole, static_cast<int>(kind));
     item->setData(0, kObjectRole, QVariant::fromValue(reinterpret_cast<quintptr>(object)));
@@ -109,6 +109,7 @@ void CLeftView::Rebuild() {
     clear();
     items_.clear();
     auto* root = NewItem(nullptr, DocumentTitle(doc_), ItemKind::Root, nullptr);
+    addTopLevelItem(root);
     auto sides = [this](QTreeWidgetItem* group, QTreeWidgetItem*(&out)[2]) {
         out[0] = NewItem(group, UiString(StringId::AlliedGroup), ItemKind::Side, nullptr);
         out[1] = NewItem(group, UiString(StringId::EnemyGroup), ItemKind::Side, nullptr);
@@ -175,12 +176,9 @@ void CLeftView::FollowMissionList(const CMission* mission, const CMission* repla
     const int row = old && old->parent() == side ? side->indexOfChild(old) : side->childCount();
     if (replaced)
         RemoveItemOf(replaced);
-    auto* item = new QTreeWidgetItem;
+    auto* item =
+        NewItem(nullptr, FromModel(MissionDisplayName(*mission)), ItemKind::Mission, mission);
     side->insertChild(row, item);
-    item->setText(0, FromModel(MissionDisplayName(*mission)));
-    item->setData(0, kKindRole, static_cast<int>(ItemKind::Mission));
-    item->setData(0, kObjectRole, QVariant::fromValue(reinterpret_cast<quintptr>(mission)));
-    items_.insert(mission, item);
     AddWaypointItems(item, *mission);
     scrollToItem(item);
 }

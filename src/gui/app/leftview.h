@@ -68,6 +68,7 @@ protected:
 
 private:
     static const void* RawObjectOf(const QTreeWidgetItem* item);
+    // A child of `parent`, or an item of no parent yet when `parent` is null.
     QTreeWidgetItem* NewItem(QTreeWidgetItem* parent, const QString& text, ItemKind kind,
                              const void* object);
     void AddTargets();

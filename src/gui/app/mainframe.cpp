@@ -36,8 +36,8 @@
 
 namespace {
 
-QString AppFolderText() {
-    return QString::fromStdString(GetConfig().GetAppFolder().string());
+QString AppFolderText(const CAXW1Config& config) {
+    return QString::fromStdString(config.GetAppFolder().string());
 }
 
 // The widget that takes the keyboard when `view` becomes active: a view that names a focus
@@ -55,11 +55,12 @@ QWidget* FocusTarget(QWidget* view) {
 
 } // namespace
 
-CMainFrame::CMainFrame(COrvaneDoc& doc, QWidget* parent)
-    : QMainWindow(parent), doc_(doc), prompter_(std::make_unique<MessageBoxPrompter>(this)),
+CMainFrame::CMainFrame(COrvaneDoc& doc, CAXW1Config& config, QWidget* parent)
+    : QMainWindow(parent), doc_(doc), config_(config),
+      prompter_(std::make_unique<MessageBoxPrompter>(this)),
       actions_(std::make_unique<CFrameActions>(this)),
-      recent_(QString::fromStdString((GetConfig().GetAppFolder() / "recent.txt").string())),
-      windowState_(QString::fromStdString((GetConfig().GetAppFolder() / "window.ini").string())) {
+      recent_(QString::fromStdString((config.GetAppFolder() / "recent.txt").string())),
+      windowState_(QString::fromStdString((config.GetAppFolder() / "window.ini").string())) {
     recent_.Load();
     editCommands_ =
         new CEditCommands(Action(CommandId::EditUndo), Action(CommandId::EditCut),
@@ -70,7 +71,7 @@ CMainFrame::CMainFrame(COrvaneDoc& doc, QWidget* parent)
     RetranslateBars();
     // A map capture left by the previous run is not kept.
     std::error_code ec;
-    std::filesystem::remove(GetConfig().GetAppFolder() / "screenshot.bmp", ec);
+    std::filesystem::remove(config_.GetAppFolder() / "screenshot.bmp", ec);
     LoadPlugins();
 
     splitter_ = new QSplitter(Qt::Horizontal, this);
@@ -225,7 +226,7 @@ void CMainFrame::BuildStatusBar() {
         panes_[i]->setMinimumWidth(i == 1 ? 200 : 80);
         statusBar()->addPermanentWidget(panes_[i]);
     }
-    panes_[1]->setText(PathFromModel(GetConfig().GetInstallPath()));
+    panes_[1]->setText(PathFromModel(config_.GetInstallPath()));
 }
 
 // Texts set once on widgets that outlive a language switch (the menus are rebuilt instead).
@@ -257,16 +258,9 @@ void CMainFrame::UpdateTitle() {
 }
 
 void CMainFrame::Connect() {
-    const int handled[] = {
-        CommandId::FileNew,     CommandId::FileOpen,      CommandId::FileSave,
-        CommandId::FileSaveAs,  CommandId::AppExit,       CommandId::EditUndo,
-        CommandId::EditCut,     CommandId::EditCopy,      CommandId::EditPaste,
-        CommandId::NextPane,    CommandId::PrevPane,      CommandId::ViewInfos,
-        CommandId::ViewWeather, CommandId::ViewMap,       CommandId::ViewObjectives,
-        CommandId::Language,    CommandId::Installations, CommandId::Units,
-        CommandId::AppAbout,    CommandId::Encyclopedia};
-    for (int id : handled)
-        connect(Action(id), &QAction::triggered, this, [this, id] { OnCommand(id); });
+    AddCommands();
+    for (int id : router_.Commands())
+        connect(Action(id), &QAction::triggered, this, [this, id] { router_.Route(id); });
     connect(Action(CommandId::ViewToolbar), &QAction::toggled, this, [this](bool on) {
         mainToolBar_->setVisible(on);
         mapToolBar_->setVisible(on && currentView_ == CommandId::ViewMap);
@@ -287,45 +281,29 @@ void CMainFrame::Connect() {
         action->setEnabled(false);
 }
 
-void CMainFrame::OnCommand(int id) {
-    switch (id) {
-    case CommandId::FileNew:
-        FileNew();
-        break;
-    case CommandId::FileOpen:
-        FileOpen();
-        break;
-    case CommandId::FileSave:
-        FileSave();
-        break;
-    case CommandId::FileSaveAs:
-        FileSaveAs();
-        break;
-    case CommandId::AppExit:
-        close();
-        break;
-    case CommandId::EditUndo:
-    case CommandId::EditCut:
-    case CommandId::EditCopy:
-    case CommandId::EditPaste:
-        editCommands_->Run(Action(id));
-        break;
-    case CommandId::NextPane:
-        FocusNextPane(true);
-        break;
-    case CommandId::PrevPane:
-        FocusNextPane(false);
-        break;
-    case CommandId::ViewInfos:
-    case CommandId::ViewWeather:
-    case CommandId::ViewMap:
-    case CommandId::ViewObjectives:
-        SwitchToView(id);
-        break;
-    default:
-        emit commandTriggered(id);
-        break;
-    }
+void CMainFrame::AddCommands() {
+    const std::pair<int, void (CMainFrame::*)()> simple[] = {
+        {CommandId::Language, &CMainFrame::ShowLanguageDialog},
+        {CommandId::Installations, &CMainFrame::ShowInstallationDialog},
+        {CommandId::Units, &CMainFrame::ShowUnitsDialog},
+        {CommandId::Encyclopedia, &CMainFrame::ShowEncyclopedia},
+        {CommandId::AppAbout, &CMainFrame::ShowAbout},
+    };
+    for (const auto& [id, show] : simple)
+        router_.Add(id, [this, show = show] { (this->*show)(); });
+    router_.Add(CommandId::FileNew, [this] { FileNew(); });
+    router_.Add(CommandId::FileOpen, [this] { FileOpen(); });
+    router_.Add(CommandId::FileSave, [this] { FileSave(); });
+    router_.Add(CommandId::FileSaveAs, [this] { FileSaveAs(); });
+    router_.Add(CommandId::AppExit, [this] { close(); });
+    for (int id :
+         {CommandId::EditUndo, CommandId::EditCut, CommandId::EditCopy, CommandId::EditPaste})
+        router_.Add(id, [this, id] { editCommands_->Run(Action(id)); });
+    router_.Add(CommandId::NextPane, [this] { FocusNextPane(true); });
+    router_.Add(CommandId::PrevPane, [this] { FocusNextPane(false); });
+    for (int id : {CommandId::ViewInfos, CommandId::ViewWeather, CommandId::ViewMap,
+                   CommandId::ViewObjectives})
+        router_.Add(id, [this, id] { SwitchToView(id); });
 }
 
 void CMainFrame::FocusNextPane(bool forward) {
@@ -340,7 +318,7 @@ QWidget* CMainFrame::CreateView(int viewCommand) {
     QString title;
     switch (viewCommand) {
     case CommandId::ViewInfos:
-        return new COrvaneViewInfos(doc_, this);
+        return new COrvaneViewInfos(doc_, config_, this);
     case CommandId::ViewWeather:
         return new COrvaneViewWeather(doc_, this);
     case CommandId::ViewMap:
@@ -386,12 +364,12 @@ void CMainFrame::UpdateViewActions() {
 }
 
 void CMainFrame::LoadPlugins() {
-    plugins_.LoadPlugins(menuBar(), AppFolderText());
+    plugins_.LoadPlugins(menuBar(), AppFolderText(config_));
 }
 
 void CMainFrame::SwitchLanguage(const QString& name) {
-    GetConfig().SetLanguage(ToModel(name));
-    SaveOptionsReporting(this);
+    config_.SetLanguage(ToModel(name));
+    SaveOptionsReporting(config_, this);
     emit languageChangeRequested(name);
     actions_->Retranslate();
     RetranslateBars();
@@ -405,7 +383,7 @@ void CMainFrame::SwitchLanguage(const QString& name) {
 }
 
 void CMainFrame::InstallationChanged() {
-    panes_[1]->setText(PathFromModel(GetConfig().GetInstallPath()));
+    panes_[1]->setText(PathFromModel(config_.GetInstallPath()));
     doc_.DisplaySettingsChanged();
 }
 
@@ -427,12 +405,12 @@ bool CMainFrame::event(QEvent* event) {
 // missing installation is pointed out; either way a user without an installation is then
 // offered the installation dialog. A mission of the command line that waited opens last.
 void CMainFrame::RunFirstActivation() {
-    if (GetConfig().IsFirstStart())
-        emit firstStartRequested();
-    else if (GetConfig().GetInstallPath().empty())
+    if (config_.IsFirstStart())
+        ShowFirstStartDialog();
+    else if (config_.GetInstallPath().empty())
         prompter_->Message(StringId::InstallPathNeeded, {});
-    if (GetConfig().GetInstallPath().empty())
-        emit commandTriggered(CommandId::Installations);
+    if (config_.GetInstallPath().empty())
+        ShowInstallationDialog();
     startChecksDone_ = true;
     if (!openAfterStartChecks_.isEmpty())
         OpenPath(std::exchange(openAfterStartChecks_, QString()));

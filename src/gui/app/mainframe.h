@@ -3,6 +3,7 @@
 // view on the right, the menu bar, the main and map toolbars, the status bar, the plug-in
 // menus and the first-activation checks. Routes the file commands to the document, asking
 // before a modified mission would be lost. The document and the configuration outlive it.
+#include "app/commandrouter.h"
 #include "app/pluginmenus.h"
 #include "app/recentfiles.h"
 #include "app/windowstate.h"
@@ -12,6 +13,7 @@
 
 #include <memory>
 
+class CAXW1Config;
 class CEditCommands;
 class CFrameActions;
 class CLeftView;
@@ -25,7 +27,8 @@ class QToolBar;
 class CMainFrame : public QMainWindow, public DocumentObserver {
     Q_OBJECT
 public:
-    explicit CMainFrame(COrvaneDoc& doc, QWidget* parent = nullptr);
+    // `doc` and `config` must outlive the frame.
+    CMainFrame(COrvaneDoc& doc, CAXW1Config& config, QWidget* parent = nullptr);
     ~CMainFrame() override;
 
     // Follows the document: title, view commands, right-hand view.
@@ -39,6 +42,8 @@ public:
     CLeftView* LeftView() const { return leftView_; }
     QToolBar* MapToolBar() const { return mapToolBar_; }
     QAction* Action(int commandId) const;
+    // Every command the frame carries out; plug-in commands excepted.
+    const CCommandRouter& Router() const { return router_; }
     const CPluginMenus& Plugins() const { return plugins_; }
 
     // Status bar panes 2 to 4.
@@ -64,12 +69,8 @@ public:
     bool MaybeSave();
 
 signals:
-    // A command the frame does not handle itself.
-    void commandTriggered(int commandId);
     // The application installs the translations of `name` (before the menus are rebuilt).
     void languageChangeRequested(const QString& name);
-    // First start: the application shows the first-start dialog.
-    void firstStartRequested();
 
 protected:
     bool event(QEvent* event) override;
@@ -88,13 +89,22 @@ private:
     void LoadPlugins();
     void RunFirstActivation();
     void FocusNextPane(bool forward);
-    void OnCommand(int commandId);
+    void AddCommands();
+    // The dialogs of the Options and Help menus, and the first-start dialog.
+    void ShowLanguageDialog();
+    void ShowFirstStartDialog();
+    void ShowInstallationDialog();
+    void ShowUnitsDialog();
+    void ShowEncyclopedia();
+    void ShowAbout();
     // Opens `path` once the user has been asked about unsaved changes.
     bool OpenAsked(const QString& path);
     bool SaveTo(const QString& path);
     QWidget* CreateView(int viewCommand);
 
     COrvaneDoc& doc_;
+    CAXW1Config& config_;
+    CCommandRouter router_;
     std::unique_ptr<MessageBoxPrompter> prompter_;
     std::unique_ptr<CFrameActions> actions_;
     CEditCommands* editCommands_ = nullptr;

@@ -4,7 +4,6 @@
 
 #include "app/leftview.h"
 #include "config/axw1config.h"
-#include "dialogs/hidewaitprompter.h"
 #include "dialogs/orvanedlgwait.h"
 #include "document/configinstallation.h"
 #include "document/orvanedoc.h"
@@ -70,19 +69,19 @@ bool CMainFrame::OpenPath(const QString& path) {
 }
 
 // The wait window stands while the file is read and the theater loaded; every message of the
-// open hides it first and lifts the busy cursor while it is up. The general information view
-// is shown once the new mission is in, and then checks its date and time: built before, it
-// would first show the old mission. Already shown, it is kept: the open's general update has
-// refilled it and reported what it found.
+// open hides it first and lifts the busy cursor while it is up (the message boxes do that
+// for every busy indicator). The general information view is shown once the new mission is
+// in, and then checks its date and time: built before, it would first show the old mission.
+// Already shown, it is kept: the open's general update has refilled it and reported what it
+// found.
 bool CMainFrame::OpenAsked(const QString& path) {
     bool kept = false;
     {
         COrvaneDlgWait wait(this);
         wait.ShowNow();
-        HideWaitPrompter prompter(wait, *prompter_);
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        ConfigInstallation installation(GetConfig());
-        kept = doc_.OpenFile(path.toStdString(), installation, prompter);
+        ConfigInstallation installation(config_);
+        kept = doc_.OpenFile(path.toStdString(), installation, *prompter_);
         QApplication::restoreOverrideCursor();
     }
     if (currentView_ != CommandId::ViewInfos) {

@@ -4,12 +4,6 @@
 #include "app/languagefiles.h"
 #include "app/mainframe.h"
 #include "config/axw1config.h"
-#include "dialogs/orvanedlgabout.h"
-#include "dialogs/orvanedlginstallation.h"
-#include "dialogs/orvanedlglanguage.h"
-#include "dialogs/orvanedlgunits.h"
-#include "dialogs/orvaneencyclopedie.h"
-#include "dialogs/orvanefirststartdlg.h"
 #include "document/orvanedoc.h"
 #include "ids/bitmapids.h"
 #include "ids/commandids.h"
@@ -44,14 +38,13 @@ int COrvaneApp::Start(const QStringList& arguments, bool showSplash) {
         return commandLine.EarlyExit();
     if (showSplash)
         ShowSplash();
-    CAXW1Config& config = GetConfig();
+    config_ = std::make_unique<CAXW1Config>(CAXW1Config::AppFolderFromEnvironment());
+    CAXW1Config& config = *config_;
     InstallLanguage(FromModel(config.GetLanguage()));
     doc_ = std::make_unique<COrvaneDoc>();
     doc_->SetGroundCatalog(&config.GetGroundObjects());
-    frame_ = std::make_unique<CMainFrame>(*doc_);
+    frame_ = std::make_unique<CMainFrame>(*doc_, config);
     connect(frame_.get(), &CMainFrame::languageChangeRequested, this, &COrvaneApp::InstallLanguage);
-    connect(frame_.get(), &CMainFrame::firstStartRequested, this, &COrvaneApp::OnFirstStart);
-    connect(frame_.get(), &CMainFrame::commandTriggered, this, &COrvaneApp::OnCommand);
     doc_->NewDocument();
     if (!commandLine.Mission().isEmpty()) {
         const QString path = QFileInfo(commandLine.Mission()).absoluteFilePath();
@@ -74,7 +67,7 @@ bool COrvaneApp::InstallLanguage(const QString& language) {
         translatorInstalled_ = false;
     }
     if (!language.isEmpty() && !language.contains(CLanguageFiles::BuiltIn())) {
-        for (const QString& folder : CLanguageFiles::Folders()) {
+        for (const QString& folder : CLanguageFiles::Folders(config_->GetAppFolder())) {
             const QString file = QDir(folder).filePath(language);
             if (QFileInfo::exists(file) && translator_.load(file)) {
                 translatorInstalled_ = QCoreApplication::installTranslator(&translator_);
@@ -154,45 +147,4 @@ void COrvaneApp::CaptureAndQuit(const QString& file) {
         const bool saved = frame_->grab().save(file);
         QCoreApplication::exit(saved ? 0 : 1);
     });
-}
-
-void COrvaneApp::OnFirstStart() {
-    COrvaneFirstStartDlg dialog(FromModel(GetConfig().GetLanguage()), frame_.get());
-    dialog.exec();
-    frame_->SwitchLanguage(dialog.SelectedLanguage());
-}
-
-void COrvaneApp::OnCommand(int commandId) {
-    switch (commandId) {
-    case CommandId::Language: {
-        COrvaneDlgLanguage dialog(FromModel(GetConfig().GetLanguage()), frame_.get());
-        if (dialog.exec() == QDialog::Accepted)
-            frame_->SwitchLanguage(dialog.SelectedLanguage());
-        break;
-    }
-    case CommandId::Installations: {
-        COrvaneDlgInstallation dialog(frame_.get());
-        if (dialog.exec() == QDialog::Accepted)
-            frame_->InstallationChanged();
-        break;
-    }
-    case CommandId::Units: {
-        COrvaneDlgUnits dialog(frame_.get());
-        dialog.exec();
-        doc_->DisplaySettingsChanged();
-        break;
-    }
-    case CommandId::Encyclopedia: {
-        COrvaneEncyclopedie dialog(GetConfig(), frame_.get());
-        dialog.exec();
-        break;
-    }
-    case CommandId::AppAbout: {
-        COrvaneDlgAbout dialog(frame_.get());
-        dialog.exec();
-        break;
-    }
-    default:
-        break;
-    }
 }

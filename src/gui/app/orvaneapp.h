@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class CAXW1Config;
 class CMainFrame;
 class COrvaneDoc;
 class QSplashScreen;
@@ -25,6 +26,8 @@ public:
     CMainFrame* Frame() const { return frame_.get(); }
     bool SplashShown() const { return splash_ != nullptr; }
     COrvaneDoc& Document() const { return *doc_; }
+    // The options, owned here from Start on.
+    CAXW1Config& Config() const { return *config_; }
 
     // Uses the translations of `language` ("Français" or empty: the built-in French texts;
     // otherwise a .qm file of the "Langues" folders). A file that cannot be loaded leaves the
@@ -37,11 +40,11 @@ protected:
 private:
     void ShowSplash();
     void CloseSplash();
-    void OnFirstStart();
-    void OnCommand(int commandId);
     void CaptureAndQuit(const QString& file);
     void InstallQtTranslation(const QString& locale);
 
+    // Created by Start, before the document and the frame that use it.
+    std::unique_ptr<CAXW1Config> config_;
     std::unique_ptr<COrvaneDoc> doc_;
     std::unique_ptr<CMainFrame> frame_;
     QTranslator translator_;

@@ -52,7 +52,7 @@ public:
 
     // Clear(), then loads the plug-ins of PluginFolders(appFolder) onto `bar`. `appFolder` is
     // the configuration's application folder as text, e.g.
-    // QString::fromStdU16String(GetConfig().GetAppFolder().u16string()). With a null `bar` the
+    // QString::fromStdU16String(config.GetAppFolder().u16string()). With a null `bar` the
     // plug-ins are loaded and their commands routed, but no menu is made.
     void LoadPlugins(QMenuBar* bar, const QString& appFolder);
     // The same with the folders to scan given in order; in each, the plug-in files in name

@@ -5,8 +5,8 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 
-bool SaveOptionsReporting(QWidget* parent) {
-    const std::string error = GetConfig().SaveOptions();
+bool SaveOptionsReporting(const CAXW1Config& config, QWidget* parent) {
+    const std::string error = config.SaveOptions();
     if (error.empty())
         return true;
     const QString text =

@@ -4,10 +4,10 @@
 #include "catalog/groundobjectinfo.h"
 #include "catalog/nationinfo.h"
 #include "catalog/squadroninfo.h"
+#include "platform/qtext.h"
 #include "theater/target.h"
 #include "theater/targetarea.h"
 #include "theater/theater.h"
-#include "platform/qtext.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>

@@ -1,10 +1,9 @@
 #include "dialogs/orvanedlginstallation.h"
 
 #include "app/saveoptions.h"
-#include "install/installfs.h"
-#include "install/installpathsuggestion.h"
 #include "config/axw1config.h"
 #include "dialogs/dlggetpath.h"
+#include "install/installfs.h"
 #include "install/installpathsuggestion.h"
 #include "widgets/modelpath.h"
 #include "widgets/readonlyfield.h"
@@ -28,11 +27,11 @@ QLabel* WrappedLabel(const QString& text, QWidget* parent) {
 
 } // namespace
 
-COrvaneDlgInstallation::COrvaneDlgInstallation(QWidget* parent)
-    : QDialog(parent), pathEdit_(new QLineEdit(this)), browseButton_(nullptr),
+COrvaneDlgInstallation::COrvaneDlgInstallation(CAXW1Config& config, QWidget* parent)
+    : QDialog(parent), config_(config), pathEdit_(new QLineEdit(this)), browseButton_(nullptr),
       suggestionLine_(new QLineEdit(this)), useSuggestionButton_(nullptr) {
     setWindowTitle(tr("Installations de AXW1"));
-    pathEdit_->setText(PathFromModel(GetConfig().GetInstallPath()));
+    pathEdit_->setText(PathFromModel(config_.GetInstallPath()));
     MakeReadOnlyField(*suggestionLine_);
     suggestionLine_->setText(PathFromModel(InstallPathSuggestion::Read()));
 
@@ -126,8 +125,8 @@ void COrvaneDlgInstallation::UseSuggestion() {
 void COrvaneDlgInstallation::accept() {
     // The catalogs of the new installation are read at once.
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    GetConfig().SetInstallPath(PathToModel(pathEdit_->text()));
+    config_.SetInstallPath(PathToModel(pathEdit_->text()));
     QGuiApplication::restoreOverrideCursor();
-    SaveOptionsReporting(this);
+    SaveOptionsReporting(config_, this);
     QDialog::accept();
 }

@@ -8,12 +8,13 @@
 // folder that holds no TERRAIN folder is said not to look like an installation, below the
 // field, as it is typed; it can still be kept.
 //
-// OK stores the field's text unchanged with GetConfig().SetInstallPath() (which reads the
+// OK stores the field's text unchanged with the options' SetInstallPath() (which reads the
 // installation's catalogs again) and writes the options file, reporting a failed write in a
 // message box; the dialog then closes with Accepted. Annuler changes nothing. The caller
 // refreshes its views and status bar after an accepted run.
 #include <QDialog>
 
+class CAXW1Config;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -22,7 +23,8 @@ class COrvaneDlgInstallation : public QDialog {
     Q_OBJECT
 public:
     // Reads the registry suggestion at once.
-    explicit COrvaneDlgInstallation(QWidget* parent = nullptr);
+    // `config` must outlive the dialog.
+    explicit COrvaneDlgInstallation(CAXW1Config& config, QWidget* parent = nullptr);
 
     // The text of the edit field (what OK stores).
     QString PathText() const;
@@ -36,6 +38,7 @@ private:
     void UseSuggestion();
     void CheckFolder();
 
+    CAXW1Config& config_;
     QLineEdit* pathEdit_;
     QPushButton* browseButton_;
     QLineEdit* suggestionLine_;

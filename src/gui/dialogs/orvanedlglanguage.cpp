@@ -8,9 +8,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-COrvaneDlgLanguage::COrvaneDlgLanguage(const QString& currentLanguage, QWidget* parent)
-    : COrvaneDlgLanguage(currentLanguage, CLanguageFiles::Folders(), parent) {}
-
 COrvaneDlgLanguage::COrvaneDlgLanguage(const QString& currentLanguage, const QStringList& folders,
                                        QWidget* parent)
     : QDialog(parent), list_(new QComboBox) {

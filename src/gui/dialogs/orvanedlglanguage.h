@@ -11,8 +11,7 @@ class QComboBox;
 class COrvaneDlgLanguage : public QDialog {
     Q_OBJECT
 public:
-    // Lists the languages of CLanguageFiles::Folders().
-    explicit COrvaneDlgLanguage(const QString& currentLanguage, QWidget* parent = nullptr);
+    // Lists the languages found in `folders` (CLanguageFiles::Folders).
     // Lists the languages of `folders` (tests, other layouts).
     COrvaneDlgLanguage(const QString& currentLanguage, const QStringList& folders,
                        QWidget* parent = nullptr);

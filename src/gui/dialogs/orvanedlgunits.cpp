@@ -32,7 +32,8 @@ QString UnitNameForDisplay(const QString& name) {
 
 } // namespace
 
-COrvaneDlgUnits::COrvaneDlgUnits(QWidget* parent) : QDialog(parent) {
+COrvaneDlgUnits::COrvaneDlgUnits(CAXW1Config& config, QWidget* parent)
+    : QDialog(parent), config_(config) {
     setWindowTitle(tr("Gestion des unités de mesure"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(
@@ -69,10 +70,10 @@ QGroupBox* COrvaneDlgUnits::CreateGroup(int kind, const QString& title, const QS
     }
 
     const QStringList names =
-        FromModel(GetConfig().GetUnitNames(kind)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        FromModel(config_.GetUnitNames(kind)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     for (const QString& name : names)
         c.list->addItem(UnitNameForDisplay(name));
-    c.list->setCurrentIndex(GetConfig().GetUnitIndex(kind) - 1);
+    c.list->setCurrentIndex(config_.GetUnitIndex(kind) - 1);
     connect(c.list, &QComboBox::currentIndexChanged, this,
             [this, kind](int index) { Choose(kind, index); });
 
@@ -92,12 +93,12 @@ QGroupBox* COrvaneDlgUnits::CreateGroup(int kind, const QString& title, const QS
 void COrvaneDlgUnits::Choose(int kind, int index) {
     if (index < 0)
         return;
-    GetConfig().SetUnit(kind, index + 1);
+    config_.SetUnit(kind, index + 1);
     Refresh(kind);
 }
 
 void COrvaneDlgUnits::Refresh(int kind) {
-    const CAXW1Config& config = GetConfig();
+    const CAXW1Config& config = config_;
     const QString symbol = FromModel(config.GetUnitSymbol(kind));
     const QString base = kind == MeasureKind::Speed ? QStringLiteral("m/s") : QStringLiteral("m");
     const QString one = Fixed6(1.0);
@@ -109,6 +110,6 @@ void COrvaneDlgUnits::Refresh(int kind) {
 }
 
 void COrvaneDlgUnits::done(int result) {
-    SaveOptionsReporting(this);
+    SaveOptionsReporting(config_, this);
     QDialog::done(result);
 }

@@ -1,13 +1,14 @@
 #pragma once
 // "Gestion des unités de mesure": the units in which distances, speeds and altitudes are
 // shown. Each list changes the configuration's current unit of its kind at once
-// (GetConfig().SetUnit) and the two lines below it show the conversion both ways.
+// (SetUnit of the options) and the two lines below it show the conversion both ways.
 // However it is closed ("Fermer", Escape, the window's close button) the dialog writes the
 // options file, reporting a failed write in a message box. No result.
 #include <QDialog>
 
 #include <array>
 
+class CAXW1Config;
 class QComboBox;
 class QGroupBox;
 class QLineEdit;
@@ -15,7 +16,8 @@ class QLineEdit;
 class COrvaneDlgUnits : public QDialog {
     Q_OBJECT
 public:
-    explicit COrvaneDlgUnits(QWidget* parent = nullptr);
+    // `config` must outlive the dialog.
+    explicit COrvaneDlgUnits(CAXW1Config& config, QWidget* parent = nullptr);
 
     void done(int result) override;
 
@@ -31,4 +33,5 @@ private:
     void Refresh(int kind);
 
     std::array<KindControls, 3> controls_;
+    CAXW1Config& config_;
 };

@@ -1,11 +1,11 @@
 #include "dialogs/orvaneencyclopedie.h"
 
 #include "config/axw1config.h"
-#include "theater/theater.h"
-#include "theater/theaterlist.h"
 #include "dialogs/encyclopediadetails.h"
 #include "platform/messageboxprompter.h"
 #include "platform/qtext.h"
+#include "theater/theater.h"
+#include "theater/theaterlist.h"
 
 #include <QDialogButtonBox>
 #include <QGuiApplication>

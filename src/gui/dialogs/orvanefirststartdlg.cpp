@@ -11,9 +11,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-COrvaneFirstStartDlg::COrvaneFirstStartDlg(const QString& currentLanguage, QWidget* parent)
-    : COrvaneFirstStartDlg(currentLanguage, CLanguageFiles::Folders(), parent) {}
-
 COrvaneFirstStartDlg::COrvaneFirstStartDlg(const QString& currentLanguage,
                                            const QStringList& folders, QWidget* parent)
     : QDialog(parent), picture_(CreateDialogPicture(BitmapId::Welcome, this)),

@@ -11,8 +11,7 @@ class QLabel;
 class COrvaneFirstStartDlg : public QDialog {
     Q_OBJECT
 public:
-    // Lists the languages of CLanguageFiles::Folders().
-    explicit COrvaneFirstStartDlg(const QString& currentLanguage, QWidget* parent = nullptr);
+    // Lists the languages found in `folders` (CLanguageFiles::Folders).
     COrvaneFirstStartDlg(const QString& currentLanguage, const QStringList& folders,
                          QWidget* parent = nullptr);
 

@@ -1,7 +1,6 @@
 #include "views/orvaneviewinfos.h"
 
 #include "config/axw1config.h"
-#include "dialogs/hidewaitprompter.h"
 #include "dialogs/orvanedlgwait.h"
 #include "document/configinstallation.h"
 #include "document/orvanedoc.h"
@@ -65,8 +64,8 @@ QLineEdit* NewReadOnly(int characters) {
 
 } // namespace
 
-COrvaneViewInfos::COrvaneViewInfos(COrvaneDoc& doc, QWidget* parent)
-    : QWidget(parent), doc_(doc), prompter_(this) {
+COrvaneViewInfos::COrvaneViewInfos(COrvaneDoc& doc, CAXW1Config& config, QWidget* parent)
+    : QWidget(parent), doc_(doc), config_(config), prompter_(this) {
     BuildLayout();
     ConnectControls();
     doc_.AddObserver(this);
@@ -273,7 +272,7 @@ void COrvaneViewInfos::Fill() {
 
 void COrvaneViewInfos::FillTheaters() {
     theater_->clear();
-    const std::string list = GetConfig().GetTheaterList();
+    const std::string list = config_.GetTheaterList();
     int selected = -1;
     for (std::string_view name : text::SplitAny(list, "\r\n")) {
         if (selected < 0 && text::EqualsNoCase(name, doc_.Header().MissionMap))
@@ -371,11 +370,10 @@ void COrvaneViewInfos::OnTheaterChanged(int index) {
     {
         COrvaneDlgWait wait(window());
         wait.ShowNow();
-        HideWaitPrompter prompter(wait, prompter_);
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        ConfigInstallation installation(GetConfig());
+        ConfigInstallation installation(config_);
         writing_ = true;
-        doc_.ChangeTheater(name, installation, prompter);
+        doc_.ChangeTheater(name, installation, prompter_);
         writing_ = false;
         QApplication::restoreOverrideCursor();
     }

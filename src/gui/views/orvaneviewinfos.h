@@ -20,6 +20,7 @@
 #include <optional>
 #include <string>
 
+class CAXW1Config;
 class CAircraftMission;
 class COrvaneDoc;
 class QCheckBox;
@@ -35,7 +36,8 @@ class COrvaneViewInfos : public QWidget, public DocumentObserver {
     Q_OBJECT
 public:
     // Fills the form at once, reporting nothing: the mission may have been shown before.
-    explicit COrvaneViewInfos(COrvaneDoc& doc, QWidget* parent = nullptr);
+    // `config` gives the installed theaters; it must outlive the view.
+    COrvaneViewInfos(COrvaneDoc& doc, CAXW1Config& config, QWidget* parent = nullptr);
     ~COrvaneViewInfos() override;
 
     // Reports an unreadable start date or time of the mission (5063, 5064). The view does so
@@ -96,6 +98,7 @@ private:
     const CAircraftMission* FlightAt(int index) const;
 
     COrvaneDoc& doc_;
+    CAXW1Config& config_;
     MessageBoxPrompter prompter_;
     bool filling_ = false;
     bool writing_ = false; // this view is writing: it shows the value already

@@ -239,19 +239,15 @@ TEST_F(Config, VersionInfo) {
     EXPECT_EQ(config.GetVersionInfo("Comments"), "");
 }
 
-TEST_F(Config, ProcessConfigUsesTheApplicationFolderOfTheEnvironment) {
+TEST_F(Config, TheApplicationFolderComesFromTheEnvironment) {
     WriteOptions(Crlf({"[GeneralOptions]", "language=Deutsch"}));
-    ResetConfig();
-    EXPECT_EQ(GetConfig().GetAppFolder(), dir_.Path());
-    EXPECT_EQ(GetConfig().GetLanguage(), "Deutsch");
-    EXPECT_EQ(&GetConfig(), &GetConfig());
-    EXPECT_EQ(GetConfig().GetLogPath(), dir_.Path() / "log.txt");
+    const CAXW1Config config(CAXW1Config::AppFolderFromEnvironment());
+    EXPECT_EQ(config.GetAppFolder(), dir_.Path());
+    EXPECT_EQ(config.GetLanguage(), "Deutsch");
+    EXPECT_EQ(config.GetLogPath(), dir_.Path() / "log.txt");
 
     TempDir other;
-    ResetConfig(std::make_unique<CAXW1Config>(other.Path()));
-    EXPECT_EQ(GetConfig().GetAppFolder(), other.Path());
-    EXPECT_TRUE(GetConfig().IsFirstStart());
-    ResetConfig();
+    EXPECT_TRUE(CAXW1Config(other.Path()).IsFirstStart());
 }
 
 TEST_F(Config, ApplicationFolderFallsBackToTheUserConfigFolder) {

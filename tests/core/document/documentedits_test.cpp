@@ -67,6 +67,11 @@ TEST(DocumentEdits, EachOperationTellsOneTypedChangeAndMarksModifiedOnce) {
          ChangeKind::ClientFlight, 1, -1},
         {"visible", [](COrvaneDoc& d) { d.SetMissionVisible(d.Missions()[2].get(), false); },
          ChangeKind::Mission, 2, -1},
+        {"several visible",
+         [](COrvaneDoc& d) {
+             d.SetMissionsVisible({{d.Missions()[0].get(), false}, {d.Missions()[2].get(), false}});
+         },
+         ChangeKind::Mission, -1, -1},
         {"move mission",
          [](COrvaneDoc& d) {
              d.MoveMission(d.Missions()[0].get(), {5, 6, 0});

@@ -3,8 +3,9 @@
 #include "ids/stringids.h"
 #include "mission/aircraftmission.h"
 #include "mission/groundmission.h"
-#include "mission/missiontext.h"
 #include "mission/missionmodel.h"
+#include "mission/missiontext.h"
+#include "missionroundtrip.h"
 #include "msntext.h"
 #include "recordingprompter.h"
 #include "text/readbudget.h"
@@ -22,15 +23,6 @@ std::string Repeat(std::string_view piece, size_t times) {
     for (size_t i = 0; i < times; ++i)
         out += piece;
     return out;
-}
-
-std::string Reopen(const std::string& text) {
-    MissionModel doc;
-    RecordingPrompter p;
-    doc.ReadMissionText(text);
-    doc.ResolvePlayerFlight();
-    doc.ResolveObjectives(p);
-    return BuildMissionText(doc, p);
 }
 
 // Memory of what a read made, beyond the values copied from the bodies.
@@ -81,10 +73,11 @@ TEST(MissionBounds, ValuesThatWouldBeMisreadAreReported) {
         {"clean", [](MissionModel&) {}, nullptr},
         {"brackets that are no header", [](MissionModel& d) { d.Data.MissionNumber = "[7] x=[y]"; },
          nullptr},
-        {"header in the mission number", [](MissionModel& d) { d.Data.MissionNumber = "[Weather]"; },
-         "Weather"},
+        {"header in the mission number",
+         [](MissionModel& d) { d.Data.MissionNumber = "[Weather]"; }, "Weather"},
         {"header of a later mission",
-         [](MissionModel& d) { d.Missions[0]->Name = "see [GroundMission001]"; }, "GroundMission001"},
+         [](MissionModel& d) { d.Missions[0]->Name = "see [GroundMission001]"; },
+         "GroundMission001"},
         {"line end in a name", [](MissionModel& d) { d.Missions[1]->Name = "two\nlines"; },
          "GroundMission001"},
         {"line end then bracket",

@@ -1,7 +1,8 @@
 #include "mission/aircraftmission.h"
 #include "mission/groundmission.h"
-#include "mission/missiontext.h"
 #include "mission/missionmodel.h"
+#include "mission/missiontext.h"
+#include "missionroundtrip.h"
 #include "msntext.h"
 #include "recordingprompter.h"
 
@@ -13,15 +14,6 @@ namespace {
 
 std::string Write(MissionModel& doc) {
     RecordingPrompter p;
-    return BuildMissionText(doc, p);
-}
-
-std::string Reopen(const std::string& text) {
-    MissionModel doc;
-    RecordingPrompter p;
-    doc.ReadMissionText(text);
-    doc.ResolvePlayerFlight();
-    doc.ResolveObjectives(p);
     return BuildMissionText(doc, p);
 }
 
@@ -190,5 +182,46 @@ TEST(MissionText, OnePassLookupAgreesWithOneByOneLookup) {
         fast.ReadMissionText(text);
         ParseOneByOne(slow, text);
         ASSERT_EQ(Write(fast), Write(slow)) << "round " << round << ":\n" << text;
+    }
+}
+
+// The editing dialogs work on a copy: it writes the same section as its original, every field
+// and waypoint included, and owns its own waypoints.
+TEST(MissionText, ACopyWritesTheSameSectionAsItsOriginal) {
+    MissionModel doc;
+    doc.ReadMissionText(Crlf({"[AircraftMission001]",
+                              "Name=Alpha",
+                              "AircraftType=F-8",
+                              "Alignment=FRIENDLY",
+                              "Nation=Valmerie",
+                              "Loadout=CAP",
+                              "MissionType=ESCORT",
+                              "AircraftNumber=3",
+                              "Texture=Gris",
+                              "StartTime=120",
+                              "Speed=220",
+                              "Heading=45",
+                              "Size=2",
+                              "FormationType=Finger",
+                              "RandomChance=50",
+                              "SquadronMarking=7",
+                              "Position=1,2,3",
+                              "Waypoint[01].Position=4,5,6",
+                              "Waypoint[01].Command=TAKEOFF",
+                              "Waypoint[02].Speed=300",
+                              "",
+                              "[GroundMission001]",
+                              "Name=Convoi",
+                              "GroundObjectType=Char",
+                              "NavalObject=1",
+                              "StaticMission=TRUE",
+                              "Waypoint[01].Size=4"}));
+    ASSERT_EQ(doc.Missions.size(), 2u);
+    for (const auto& m : doc.Missions) {
+        const std::unique_ptr<CMission> copy = m->Clone();
+        EXPECT_EQ(copy->SectionText(1), m->SectionText(1));
+        EXPECT_EQ(typeid(*copy), typeid(*m));
+        ASSERT_EQ(copy->Waypoints.size(), m->Waypoints.size());
+        EXPECT_NE(copy->Waypoints[0].get(), m->Waypoints[0].get());
     }
 }

@@ -1,5 +1,7 @@
 #include "guitestsupport.h"
 
+#include "config/axw1config.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
@@ -23,9 +25,6 @@ QStringList ChildTexts(const QTreeWidgetItem* item) {
     return texts;
 }
 
-namespace {
-
-// The letter after the first single "&", lower case; a null character when there is none.
 QChar Mnemonic(const QString& text) {
     for (qsizetype i = 0; i + 1 < text.size(); ++i) {
         if (text[i] != u'&')
@@ -36,6 +35,8 @@ QChar Mnemonic(const QString& text) {
     }
     return QChar();
 }
+
+namespace {
 
 QString ActionProblems(const QString& where, const QList<QAction*>& actions) {
     QString problems;
@@ -168,4 +169,22 @@ void BoxAnswerer::Poll() {
         answer->click();
     else
         box->reject();
+}
+
+namespace {
+std::unique_ptr<CAXW1Config>& TestConfigHolder() {
+    static std::unique_ptr<CAXW1Config> config;
+    return config;
+}
+} // namespace
+
+CAXW1Config& TestConfig() {
+    auto& config = TestConfigHolder();
+    if (!config)
+        config = std::make_unique<CAXW1Config>(CAXW1Config::AppFolderFromEnvironment());
+    return *config;
+}
+
+void ResetTestConfig() {
+    TestConfigHolder().reset();
 }

@@ -8,10 +8,15 @@
 
 #include <functional>
 
+class CAXW1Config;
 class QMenu;
 class QMenuBar;
 class QTreeWidgetItem;
 class QWidget;
+
+// The mnemonic letter of a text ("Save &As..." gives 'a'), lower case; a null character when
+// there is none ("&&" is a plain ampersand).
+QChar Mnemonic(const QString& text);
 
 // The texts of an item's children, in order.
 QStringList ChildTexts(const QTreeWidgetItem* item);
@@ -70,3 +75,8 @@ private:
     QTimer timer_;
     qsizetype expected_ = 0;
 };
+
+// The options the widget tests hand to the editor, read from $CARTAVAL_HOME at the first call
+// after ResetTestConfig (which each test's set-up and clean-up call).
+CAXW1Config& TestConfig();
+void ResetTestConfig();
