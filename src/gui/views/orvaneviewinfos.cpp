@@ -13,6 +13,7 @@
 #include "text/bytes.h"
 #include "text/lists.h"
 #include "text/numbers.h"
+#include "widgets/formpage.h"
 #include "widgets/readonlyfield.h"
 #include "widgets/unreadablepicker.h"
 #include "widgets/wheelguard.h"
@@ -26,7 +27,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScrollArea>
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
@@ -158,14 +158,7 @@ void COrvaneViewInfos::BuildLayout() {
     grid_->setColumnStretch(2, 1);
     grid_->setRowStretch(4, 1);
     ArrangeGroups();
-    auto* scroll = new QScrollArea;
-    scroll->setWidget(page);
-    scroll->setWidgetResizable(true);
-    scroll->setFocusPolicy(Qt::NoFocus); // no hidden tab stop: the fields take the keyboard
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(scroll);
+    SetScrollingPage(*this, page);
 
     // The read-only fields are out of the Tab order.
     QWidget* order[] = {theater_,      date_,        time_,      clientFlight_,

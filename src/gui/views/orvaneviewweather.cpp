@@ -3,6 +3,7 @@
 #include "document/orvanedoc.h"
 #include "platform/qtext.h"
 #include "text/bytes.h"
+#include "widgets/formpage.h"
 #include "widgets/singlelinevalidator.h"
 #include "widgets/wheelguard.h"
 
@@ -11,7 +12,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -79,14 +79,7 @@ void COrvaneViewWeather::BuildLayout() {
     auto* pageLayout = new QVBoxLayout(page);
     pageLayout->addWidget(group, 0, Qt::AlignLeft);
     pageLayout->addStretch(1);
-    auto* scroll = new QScrollArea;
-    scroll->setWidget(page);
-    scroll->setWidgetResizable(true);
-    scroll->setFocusPolicy(Qt::NoFocus); // no hidden tab stop: the fields take the keyboard
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(scroll);
+    SetScrollingPage(*this, page);
     setFocusProxy(weatherType_);
     (new WheelGuard(this))->Guard(weatherType_);
 }
