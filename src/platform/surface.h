@@ -5,9 +5,10 @@
 //
 // Operations:
 // - StretchFrom: copy a source rectangle, given in source pixels with fractions, onto a
-//   destination rectangle, nearest pixel. Destination pixel centres are mapped back into the
-//   source, so magnified pixels start exactly where the source pixel's edge lands; the part of
-//   the rectangle that falls outside the source is filled with a plain background colour.
+//   destination rectangle, nearest pixel: each destination pixel shows the source pixel under its
+//   centre, so at a whole zoom factor a magnified pixel starts exactly where the source pixel's
+//   edge lands. The part of the rectangle that falls outside the source is filled with a plain
+//   background colour.
 // - Blit: an unscaled copy of a prepared icon (see ColourKeyedIcon) at a point; its transparent
 //   pixels leave the surface untouched.
 // - Device: the paint device for a QPainter (text, lines, shapes). The direct operations above
