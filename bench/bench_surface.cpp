@@ -11,6 +11,7 @@
 #include <QStaticText>
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -110,20 +111,54 @@ void BM_BlitIconsWithQPainter(benchmark::State& state) {
 }
 BENCHMARK(BM_BlitIconsWithQPainter)->Unit(benchmark::kMillisecond);
 
+// Routes as flights fly them: legs of `leg` pixels in random directions from scattered starts.
+std::vector<QPoint> Routes(int leg) {
+    std::vector<QPoint> points;
+    unsigned seed = 99;
+    for (QPoint point : Places(RouteCount)) {
+        for (int i = 0; i < RoutePoints; ++i) {
+            points.push_back(point);
+            seed = seed * 1103515245u + 12345u;
+            const double angle = ((seed >> 8) % 6283) / 1000.0;
+            point += QPoint(static_cast<int>(leg * std::cos(angle)),
+                            static_cast<int>(leg * std::sin(angle)));
+        }
+    }
+    return points;
+}
+
+// The argument is the leg length in view pixels: short at a small zoom, long (and mostly
+// outside the view) at a large one.
 void BM_RouteLines(benchmark::State& state) {
+    const std::vector<QPoint> points = Routes(static_cast<int>(state.range(0)));
+    Surface buffer;
+    buffer.GrowToHold(ViewSize);
+    const QRect view(QPoint(0, 0), ViewSize);
+    for (auto _ : state) {
+        for (int route = 0; route < RouteCount; ++route) {
+            buffer.DrawPolyline(&points[static_cast<size_t>(route * RoutePoints)], RoutePoints,
+                                route % 2 ? 0xFF3F3FFFu : 0xFFFF3F3Fu, 2, view);
+        }
+        benchmark::DoNotOptimize(buffer.Image().constBits());
+    }
+}
+BENCHMARK(BM_RouteLines)->Arg(60)->Arg(600)->Arg(6000)->Unit(benchmark::kMillisecond);
+
+void BM_RouteLinesWithQPainter(benchmark::State& state) {
     const MapPens pens;
-    const std::vector<QPoint> places = Places(RouteCount * RoutePoints);
+    const std::vector<QPoint> points = Routes(static_cast<int>(state.range(0)));
     Surface buffer;
     buffer.GrowToHold(ViewSize);
     for (auto _ : state) {
         QPainter painter(buffer.Device());
+        painter.setClipRect(QRect(QPoint(0, 0), ViewSize));
         for (int route = 0; route < RouteCount; ++route) {
             painter.setPen(route % 2 ? pens.friendlyRoutePen : pens.enemyRoutePen);
-            painter.drawPolyline(&places[static_cast<size_t>(route * RoutePoints)], RoutePoints);
+            painter.drawPolyline(&points[static_cast<size_t>(route * RoutePoints)], RoutePoints);
         }
     }
 }
-BENCHMARK(BM_RouteLines)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RouteLinesWithQPainter)->Arg(60)->Arg(600)->Arg(6000)->Unit(benchmark::kMillisecond);
 
 // Distance labels, each its own text as on a real map.
 std::vector<QString> LabelTexts() {

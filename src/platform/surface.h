@@ -11,6 +11,7 @@
 //   background colour.
 // - Blit: an unscaled copy of a prepared icon (see ColourKeyedIcon) at a point; its transparent
 //   pixels leave the surface untouched.
+// - DrawPolyline: solid lines one or more pixels wide, much cheaper than a wide QPen.
 // - Device: the paint device for a QPainter (text, lines, shapes). The direct operations above
 //   write at once and may be mixed with an open painter.
 //
@@ -65,6 +66,10 @@ public:
     void Blit(const ColourKeyedIcon& icon, QPoint topLeft, const QRect& clip);
     void Blit(const ColourKeyedIcon& icon, QPoint topLeft) { Blit(icon, topLeft, Rect()); }
 
+    // A solid polyline through `count` points, `width` pixels thick, without smoothing, clipped
+    // to `clip` (and to the surface). One point draws a square dot of the width.
+    void DrawPolyline(const QPoint* points, int count, QRgb colour, int width, const QRect& clip);
+
     // Draws the rectangle (0, 0, size) of this surface at `target` through `painter`: the copy
     // of a composed frame to the screen.
     void PresentTo(QPainter& painter, QPoint target, QSize size) const;
@@ -75,6 +80,7 @@ private:
     void MapColumns(const QRectF& sourceRect, const QRect& destRect, int sourceWidth);
     void StretchRows(const Surface& source, const QRectF& sourceRect, const QRect& destRect,
                      QRgb background);
+    void DrawSegment(QPoint from, QPoint to, QRgb colour, int width, const QRect& bounds);
 
     QImage image_;
     // Source column of each destination column of the last stretch, and the run of them that

@@ -77,6 +77,8 @@ private slots:
     void resizedIconHasNoWhiteFringe();
     void iconCacheLoadsOncePerIdAndSize();
     void painterDrawsWithTheMapPens();
+    void polylineWidthLiesAcrossTheLine();
+    void polylineFromFarOutsideIsClipped();
     void backBufferGrowsToTheView();
     void mapPictureLoadsAFileAndReportsFailures();
 };
@@ -312,6 +314,52 @@ void SurfaceTest::painterDrawsWithTheMapPens() {
     QCOMPARE(Hex(surface.Pixel(10, 35)), Hex(qRgb(0x3F, 0x3F, 0xFF)));
     QCOMPARE(Hex(surface.Pixel(10, 33)), Hex(Red));
     QCOMPARE(Hex(surface.Pixel(50, 20)), Hex(Green));
+}
+
+void SurfaceTest::polylineWidthLiesAcrossTheLine() {
+    Surface surface(QSize(64, 64), Green);
+    const QPoint route[] = {{5, 10}, {40, 10}, {40, 50}, {10, 30}};
+    surface.DrawPolyline(route, 4, Red, 2, surface.Rect());
+    // Horizontal leg: its row and the one below; vertical leg: its column and the one right.
+    QCOMPARE(Hex(surface.Pixel(20, 10)), Hex(Red));
+    QCOMPARE(Hex(surface.Pixel(20, 11)), Hex(Red));
+    QCOMPARE(Hex(surface.Pixel(20, 9)), Hex(Green));
+    QCOMPARE(Hex(surface.Pixel(20, 12)), Hex(Green));
+    QCOMPARE(Hex(surface.Pixel(40, 30)), Hex(Red));
+    QCOMPARE(Hex(surface.Pixel(41, 30)), Hex(Red));
+    QCOMPARE(Hex(surface.Pixel(39, 30)), Hex(Green));
+    QCOMPARE(Hex(surface.Pixel(4, 10)), Hex(Green)); // before the first point
+    // The diagonal leg passes through both its ends and its middle.
+    QCOMPARE(Hex(surface.Pixel(10, 30)), Hex(Red));
+    QCOMPARE(Hex(surface.Pixel(25, 40)), Hex(Red));
+    // One point is a dot of the width; width 1 is one pixel across.
+    const QPoint dot(50, 55);
+    surface.DrawPolyline(&dot, 1, Red, 2, surface.Rect());
+    QCOMPARE(Hex(surface.Pixel(51, 56)), Hex(Red));
+    QCOMPARE(Hex(surface.Pixel(52, 55)), Hex(Green));
+    const QPoint thin[] = {{2, 60}, {30, 60}};
+    surface.DrawPolyline(thin, 2, Red, 1, surface.Rect());
+    QCOMPARE(Hex(surface.Pixel(15, 60)), Hex(Red));
+    QCOMPARE(Hex(surface.Pixel(15, 61)), Hex(Green));
+}
+
+// A leg between points far outside the view (a route at the largest zoom) draws the part that
+// crosses the view where it lies, and nothing outside the clip rectangle.
+void SurfaceTest::polylineFromFarOutsideIsClipped() {
+    Surface surface(QSize(64, 64), Green);
+    const QRect clip(8, 8, 40, 40);
+    const QPoint across[] = {{-200000, 20}, {300000, 20}};
+    surface.DrawPolyline(across, 2, Red, 2, clip);
+    const QPoint diagonal[] = {{-100000, -100000}, {100000, 100000}};
+    surface.DrawPolyline(diagonal, 2, Red, 1, clip);
+    QCOMPARE(Hex(surface.Pixel(8, 20)), Hex(Red));
+    QCOMPARE(Hex(surface.Pixel(47, 21)), Hex(Red));
+    QCOMPARE(Hex(surface.Pixel(7, 20)), Hex(Green));
+    QCOMPARE(Hex(surface.Pixel(48, 20)), Hex(Green));
+    QCOMPARE(Hex(surface.Pixel(30, 30)), Hex(Red));
+    QCOMPARE(Hex(surface.Pixel(30, 31)), Hex(Green));
+    QCOMPARE(Hex(surface.Pixel(5, 5)), Hex(Green));
+    QCOMPARE(Hex(surface.Pixel(50, 50)), Hex(Green));
 }
 
 void SurfaceTest::backBufferGrowsToTheView() {
