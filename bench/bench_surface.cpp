@@ -2,6 +2,7 @@
 // map composed at several zooms, icons, route lines and labels. Compare the icon blit and the
 // label text with QPainter's own ways of doing them.
 #include "platform/colourkeyedicon.h"
+#include "platform/labelglyphs.h"
 #include "platform/mappens.h"
 #include "platform/mappicture.h"
 #include "platform/surface.h"
@@ -207,6 +208,24 @@ void BM_LabelsStaticText(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LabelsStaticText)->Unit(benchmark::kMillisecond);
+
+// The same labels stamped from glyphs rendered once.
+void BM_LabelsGlyphs(benchmark::State& state) {
+    const MapPens pens;
+    LabelGlyphs glyphs(pens.labelFont, pens.labelColour);
+    const std::vector<QPoint> places = Places(LabelCount);
+    const std::vector<QString> texts = LabelTexts();
+    Surface buffer;
+    buffer.GrowToHold(ViewSize);
+    const QRect view(QPoint(0, 0), ViewSize);
+    for (auto _ : state) {
+        for (size_t i = 0; i < places.size(); ++i) {
+            glyphs.Draw(buffer, places[i], texts[i], view);
+        }
+        benchmark::DoNotOptimize(buffer.Image().constBits());
+    }
+}
+BENCHMARK(BM_LabelsGlyphs)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -2,6 +2,7 @@
 // scroll, the background beyond the map, colour-keyed icons, the icon cache and the pens.
 #include "platform/colourkeyedicon.h"
 #include "platform/iconcache.h"
+#include "platform/labelglyphs.h"
 #include "platform/mappens.h"
 #include "platform/mappicture.h"
 #include "platform/surface.h"
@@ -79,6 +80,7 @@ private slots:
     void painterDrawsWithTheMapPens();
     void polylineWidthLiesAcrossTheLine();
     void polylineFromFarOutsideIsClipped();
+    void labelGlyphsDrawWhatQPainterDraws();
     void backBufferGrowsToTheView();
     void mapPictureLoadsAFileAndReportsFailures();
 };
@@ -360,6 +362,70 @@ void SurfaceTest::polylineFromFarOutsideIsClipped() {
     QCOMPARE(Hex(surface.Pixel(30, 31)), Hex(Green));
     QCOMPARE(Hex(surface.Pixel(5, 5)), Hex(Green));
     QCOMPARE(Hex(surface.Pixel(50, 50)), Hex(Green));
+}
+
+// The box of the pixels that differ from `ground`.
+static QRect Inked(const Surface& surface, QRgb ground) {
+    QRect box;
+    for (int y = 0; y < surface.Height(); ++y) {
+        for (int x = 0; x < surface.Width(); ++x) {
+            if (surface.Pixel(x, y) != ground) {
+                box |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return box;
+}
+
+// A label stamped from cached glyphs lands where QPainter would write it: one character
+// pixel for pixel, a whole label within a pixel of its box; and it keeps to the clip rectangle.
+void SurfaceTest::labelGlyphsDrawWhatQPainterDraws() {
+    const MapPens pens;
+    LabelGlyphs glyphs(pens.labelFont, pens.labelColour);
+    const QPoint origin(7, 20);
+    for (const QString& text : {QStringLiteral("8"), QStringLiteral("12.345 km"),
+                                QStringLiteral("1h02"), QStringLiteral("Bâle-Mulhouse")}) {
+        Surface stamped(QSize(120, 32), 0xFF000000u);
+        Surface painted(QSize(120, 32), 0xFF000000u);
+        QVERIFY(glyphs.Width(text) > 0); // renders the glyphs, so the stamp comes from the cache
+        glyphs.Draw(stamped, origin, text, stamped.Rect());
+        {
+            QPainter painter(painted.Device());
+            painter.setFont(pens.labelFont);
+            painter.setPen(pens.labelColour);
+            painter.drawText(origin, text);
+        }
+        const QRect expected = Inked(painted, 0xFF000000u);
+        const QRect actual = Inked(stamped, 0xFF000000u);
+        QVERIFY2(!actual.isEmpty(), qPrintable(text));
+        if (text.size() == 1) {
+            QCOMPARE(actual, expected);
+            for (int y = expected.top(); y <= expected.bottom(); ++y) {
+                for (int x = expected.left(); x <= expected.right(); ++x) {
+                    QCOMPARE(Hex(stamped.Pixel(x, y)), Hex(painted.Pixel(x, y)));
+                }
+            }
+        }
+        QVERIFY2(std::abs(actual.left() - expected.left()) <= 1 &&
+                     std::abs(actual.right() - expected.right()) <= 1 &&
+                     std::abs(actual.top() - expected.top()) <= 1 &&
+                     std::abs(actual.bottom() - expected.bottom()) <= 1,
+                 qPrintable(QStringLiteral("%1: %2,%3 %4x%5 against %6,%7 %8x%9")
+                                .arg(text)
+                                .arg(actual.x())
+                                .arg(actual.y())
+                                .arg(actual.width())
+                                .arg(actual.height())
+                                .arg(expected.x())
+                                .arg(expected.y())
+                                .arg(expected.width())
+                                .arg(expected.height())));
+    }
+    QCOMPARE(glyphs.Width(u"12"), 2 * QFontMetrics(pens.labelFont).horizontalAdvance(u'1'));
+    Surface clipped(QSize(120, 32), 0xFF000000u);
+    glyphs.Draw(clipped, origin, u"888888", QRect(0, 0, 20, 32));
+    QVERIFY(Inked(clipped, 0xFF000000u).right() <= 19);
+    QVERIFY(Inked(clipped, 0xFF000000u).right() >= 15);
 }
 
 void SurfaceTest::backBufferGrowsToTheView() {
