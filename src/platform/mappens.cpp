@@ -29,7 +29,9 @@ MapPens::MapPens()
 // The largest pixel size whose line fits the height, then narrowed to the average width.
 QFont MapPens::FitLabelFont(const QString& family) {
     QFont font(family);
-    font.setWeight(QFont::Thin);
+    // The thin weight the tools asked for had no face of its own and showed as regular; a real
+    // thin face, where one is installed, would be hard to read over the map.
+    font.setWeight(QFont::Normal);
     font.setPixelSize(LabelFontHeight);
     for (int size = LabelFontHeight; size > 1; --size) {
         font.setPixelSize(size);

@@ -3,8 +3,8 @@
 //
 // Colours are given as the simulator's tools write them, 0x00BBGGRR; FromColorRef turns one into
 // a QColor. The label font asks for a face 12 pixels tall (ascent plus descent) whose average
-// character is 4 pixels wide, thin: on a system without the face the closest one is fitted to
-// those sizes.
+// character is 4 pixels wide, of regular weight: on a system without the face the closest one is
+// fitted to those sizes.
 #include <QColor>
 #include <QFont>
 #include <QPen>
