@@ -17,13 +17,6 @@ namespace {
 constexpr double kLongestLeg = 1e12;
 constexpr long long kLongestRoute = 1'000'000'000'000'000LL;
 
-// "%.3f" without the process locale (the GUI runs with a French one).
-std::string Fixed3(double value) {
-    char buf[400];
-    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, 3);
-    return res.ec == std::errc() ? std::string(buf, res.ptr) : std::string();
-}
-
 // The running total in seconds along one route.
 class RouteClock {
 public:
@@ -74,9 +67,15 @@ std::string ClockLabel(long long seconds) {
     return text::FormatInt(minutes / 60) + 'h' + text::FormatPadded(minutes % 60, 2);
 }
 
+std::string FormatFixed3(double value) {
+    char buf[400];
+    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, 3);
+    return res.ec == std::errc() ? std::string(buf, res.ptr) : std::string();
+}
+
 std::string DistanceLabel(float metres, const MeasureUnits& units) {
     const float shown = units.MetresToDisplay(MeasureKind::Distance, metres);
-    return Fixed3(shown) + ' ' + units.GetUnitName(MeasureKind::Distance);
+    return FormatFixed3(shown) + ' ' + units.GetUnitName(MeasureKind::Distance);
 }
 
 std::vector<RouteLeg> RouteLabels(const CMission& mission, const MeasureUnits& units) {

@@ -48,6 +48,8 @@ float LegLength(const Point3& from, const Point3& to);
 std::optional<long long> LegSeconds(float length, double speed);
 // "%dh%.2d" of the whole minutes in `seconds` (C division: toward zero).
 std::string ClockLabel(long long seconds);
+// "%.3f", whatever the process locale (the GUI runs with a French one).
+std::string FormatFixed3(double value);
 // "%.3f " of the length in the current distance unit, then the unit's name.
 std::string DistanceLabel(float metres, const MeasureUnits& units);
 
