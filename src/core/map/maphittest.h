@@ -1,7 +1,8 @@
 #pragma once
 // Which mission or waypoint icon lies under a point of the window. Only visible missions
-// (Visible == 1) count, walked in the model's order; the first hit wins. The answers point
-// into the model and are valid until it next changes.
+// (Visible == 1) count, walked in the model's order; the first hit wins. An icon's centre is
+// its position in whole view pixels, where the map draws it. The answers point into the
+// model and are valid until it next changes.
 #include "map/mapgeometry.h"
 
 #include <optional>
