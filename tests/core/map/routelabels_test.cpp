@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 struct Wp {
@@ -125,4 +127,15 @@ TEST(RouteLabels, PointsAndAnchors) {
     EXPECT_EQ(DistanceLabelAnchor({10, 10}, {15, 21}), (ViewPoint{12, 15}));
     EXPECT_EQ(DistanceLabelAnchor({10, 10}, {5, 1}), (ViewPoint{8, 6}));
     EXPECT_EQ(DistanceLabelAnchor({-(1 << 30), 0}, {1 << 30, 0}), (ViewPoint{0, 0}));
+}
+
+TEST(RouteLabels, AbsurdNumbersFromAFileStayDefined) {
+    // Positions beyond any range give an infinite leg, which has no duration; the largest
+    // start time and a tiny speed do not overflow the clock.
+    const auto m = Flight("1e-320", "2147483647",
+                          {{"FLY", 1e308, -1e308, "1e-9"}, {"FLY", 1e308, -1e308, "1"}});
+    ExpectLegs(RouteLabels(m, kMetres),
+               {{INFINITY, "inf m\xE8tre", "", true}, {0.0f, "0.000 m\xE8tre", "596523h14", true}});
+    const MapGeometry g = LoadedMapGeometry(1000, 500, 100000.0, 50000.0, 400, 300);
+    EXPECT_EQ(RoutePoints(m, g)[1], (ViewPoint{1 << 30, 1 << 30}));
 }
