@@ -2,6 +2,7 @@
 #include "catcommands.h"
 #include "installcommands.h"
 #include "missioncommands.h"
+#include "routecommands.h"
 
 #include <iostream>
 #include <string>
@@ -20,6 +21,13 @@ const char* const kUsage =
     "  info INPUT.msn\n"
     "      Prints a summary: header, client flight, each mission with its kind, side,\n"
     "      type and number of waypoints.\n"
+    "  routes MISSION.msn [--distance-unit N]\n"
+    "      The map's route labels, for each visible mission in file order: a line\n"
+    "      \"mission<TAB>NAME (SIZE x TYPE)\", then one line per waypoint with its place\n"
+    "      (from 1), its Command, the leg length in metres (%.3f), the distance label and\n"
+    "      the time label exactly as the map writes them (empty when it writes none),\n"
+    "      separated by tabs. N is the distance unit: 1 metre (default), 2 kilometre,\n"
+    "      3 nautical mile.\n"
     "  cat list ARCHIVE\n"
     "      Lists a .CAT archive's directory, one line per member: name, offset and size,\n"
     "      separated by tabs, in directory order. In names, control characters and bytes\n"
@@ -63,6 +71,8 @@ int main(int argc, char** argv) {
         return RewriteCommand(args);
     if (command == "info")
         return InfoCommand(args);
+    if (command == "routes")
+        return RoutesCommand(args);
     if (command == "cat")
         return CatCommand(args);
     if (command == "catalog")
