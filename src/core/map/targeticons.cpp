@@ -31,23 +31,6 @@ constexpr int kFullSizeBitmaps[] = {
     BitmapId::WaypointInitialEnemy,
 };
 
-// One row of the choice table: the bitmaps for an enemy, a friendly and any other area.
-struct TargetBitmaps {
-    int enemy;
-    int friendly;
-    int other;
-};
-
-TargetBitmaps BitmapsFor(std::string_view category) {
-    using text::EqualsNoCase;
-    if (EqualsNoCase(category, "EW_RADAR") || EqualsNoCase(category, "RADAR") ||
-        EqualsNoCase(category, "SAM_RADAR"))
-        return {BitmapId::TargetRadarEnemy, BitmapId::TargetRadarFriendly, BitmapId::TargetEnemy};
-    if (EqualsNoCase(category, "SAM_LAUNCHER"))
-        return {BitmapId::TargetSamEnemy, BitmapId::TargetSamFriendly, BitmapId::TargetEnemy};
-    return {BitmapId::TargetEnemy, BitmapId::TargetFriendly, BitmapId::TargetEnemy};
-}
-
 constexpr double kPi = 3.14; // as the symbol has always been drawn
 
 ViewPointF Turned(double x, double y, double radians) {
@@ -72,12 +55,7 @@ int IconSide(int bitmapId, int targetsIconSizePercent) {
 }
 
 int TargetIconBitmap(std::string_view category, std::string_view areaAlignment) {
-    const TargetBitmaps row = BitmapsFor(category);
-    if (areaAlignment == "ENEMY")
-        return row.enemy;
-    if (areaAlignment == "FRIENDLY")
-        return row.friendly;
-    return row.other;
+    return TargetBitmap(category, areaAlignment);
 }
 
 bool IsRunwayCategory(std::string_view category) {

@@ -1,9 +1,9 @@
 #include "theater/target.h"
 
-#include "theater/targetarea.h"
-#include "theater/theatertext.h"
 #include "ids/bitmapids.h"
 #include "text/bytes.h"
+#include "theater/targetarea.h"
+#include "theater/theatertext.h"
 
 #include <algorithm>
 #include <climits>
@@ -30,9 +30,7 @@ bool CTarget::IsRunwayCategory() const {
     return text::ToUpper(category).find("RUNWAY") != std::string::npos;
 }
 
-namespace {
-
-int BitmapFor(std::string_view category, std::string_view alignment) {
+int TargetBitmap(std::string_view category, std::string_view alignment) {
     const bool enemy = alignment == "ENEMY";
     const bool friendly = alignment == "FRIENDLY";
     if (!enemy && !friendly)
@@ -45,8 +43,6 @@ int BitmapFor(std::string_view category, std::string_view alignment) {
     return enemy ? BitmapId::TargetEnemy : BitmapId::TargetFriendly;
 }
 
-} // namespace
-
 void CTarget::AssignIcon(int iconSizePercent) {
     if (category.find("RUNWAY") != std::string::npos) {
         IconId = 0;
@@ -55,7 +51,7 @@ void CTarget::AssignIcon(int iconSizePercent) {
             area->isAirfield = 1;
         return;
     }
-    IconId = BitmapFor(category, area ? std::string_view(area->alignment) : std::string_view());
+    IconId = TargetBitmap(category, area ? std::string_view(area->alignment) : std::string_view());
     // A negative or absurd percentage from the options file must not give a negative size.
     const long long side = std::clamp(static_cast<long long>(iconSizePercent) * 24 / 100, 0LL,
                                       static_cast<long long>(INT_MAX));

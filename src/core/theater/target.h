@@ -39,3 +39,8 @@ public:
     std::string activeYear;
     CTargetArea* area = nullptr;
 };
+
+// The bitmap of a target of `category` (case ignored) in an area of `alignment`: radars and
+// SAM launchers have their own by side; an area neither "ENEMY" nor "FRIENDLY" shows the enemy
+// symbol. Runways are drawn by hand, not from a bitmap.
+int TargetBitmap(std::string_view category, std::string_view alignment);
