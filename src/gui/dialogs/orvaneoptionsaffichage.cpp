@@ -37,7 +37,7 @@ COrvaneOptionsAffichage::COrvaneOptionsAffichage(CAXW1Config& config, QWidget* p
     setWindowTitle(tr("Options d'affichage"));
     tree_->setHeaderHidden(true);
     tree_->setUniformRowHeights(true);
-    tree_->setMinimumSize(340, 300);
+    tree_->setMinimumSize(360, 420);
     std::unordered_set<std::string> listed;
     AddCategories(UiString(StringId::StandardTargetTypes), config_.GetGeneralTargetTypes(), listed);
     AddCategories(UiString(StringId::CustomTargetTypes), config_.GetCustomTargetTypes(), listed);

@@ -7,7 +7,6 @@
 #include "platform/qtext.h"
 #include "platform/uistrings.h"
 
-#include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -40,26 +39,31 @@ COrvaneShowHideUnitsDlg::COrvaneShowHideUnitsDlg(COrvaneDoc& doc, QWidget* paren
     tree_->setTextElideMode(Qt::ElideNone);
     tree_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     tree_->header()->setStretchLastSection(false);
-    tree_->setMinimumSize(380, 320);
-    auto* caption =
-        new QLabel(tr("&Liste des unités (avions, véhicules et navires) à afficher ou masquer"));
+    tree_->setMinimumSize(420, 420);
+    auto* caption = new QLabel(
+        tr("&Liste des unités (avions, véhicules et navires) à afficher ou masquer"), this);
     caption->setBuddy(tree_);
-    auto* hint = new QLabel(tr("(Cocher pour afficher, décocher pour masquer)"));
+    auto* hint = new QLabel(tr("(Cocher pour afficher, décocher pour masquer)"), this);
 
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* showAll = buttons->addButton(tr("Tout &afficher"), QDialogButtonBox::ActionRole);
-    QPushButton* hideAll = buttons->addButton(tr("Tout &masquer"), QDialogButtonBox::ActionRole);
-    QPushButton* close = buttons->addButton(tr("&Fermer"), QDialogButtonBox::AcceptRole);
+    // The two tick buttons on the left, "Fermer" on the right.
+    auto* showAll = new QPushButton(tr("Tout &afficher"), this);
+    auto* hideAll = new QPushButton(tr("Tout &masquer"), this);
+    auto* close = new QPushButton(tr("&Fermer"), this);
     close->setDefault(true);
     connect(showAll, &QPushButton::clicked, this, [this] { TickAll(true); });
     connect(hideAll, &QPushButton::clicked, this, [this] { TickAll(false); });
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(showAll);
+    buttons->addWidget(hideAll);
+    buttons->addStretch(1);
+    buttons->addWidget(close);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(caption);
     layout->addWidget(hint);
     layout->addWidget(tree_, 1);
-    layout->addWidget(buttons);
+    layout->addLayout(buttons);
     BuildTree();
     tree_->setFocus();
 }
