@@ -717,6 +717,56 @@
     </message>
 </context>
 <context>
+    <name>COrvaneOptionsAffichage</name>
+    <message>
+        <source>Options d&apos;affichage</source>
+        <translation>Display Options</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Taille des icônes symbolisant les cibles</source>
+        <translation>&amp;Size of the target icons</translation>
+    </message>
+    <message>
+        <source>%1% (%2 pixels)</source>
+        <translation>%1% (%2 pixels)</translation>
+    </message>
+</context>
+<context>
+    <name>COrvaneShowHideUnitsDlg</name>
+    <message>
+        <source>Afficher / masquer des unités</source>
+        <translation>Show / Hide Units</translation>
+    </message>
+    <message>
+        <source>&amp;Liste des unités (avions, véhicules et navires) à afficher ou masquer</source>
+        <translation>&amp;List of the units (aircraft, vehicles and ships) to show or hide</translation>
+    </message>
+    <message>
+        <source>(Cocher pour afficher, décocher pour masquer)</source>
+        <translation>(Tick to show, untick to hide)</translation>
+    </message>
+    <message>
+        <source>Tout &amp;afficher</source>
+        <translation>Show &amp;All</translation>
+    </message>
+    <message>
+        <source>Tout &amp;masquer</source>
+        <translation>&amp;Hide All</translation>
+    </message>
+    <message>
+        <source>&amp;Fermer</source>
+        <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
     <name>COrvaneViewInfos</name>
     <message>
         <source>Mission</source>
@@ -864,22 +914,30 @@
     </message>
     <message>
         <source>Alliées</source>
-        <extracomment>String 5002</extracomment>
+        <extracomment>String 5002
+----------
+String 5061</extracomment>
         <translation>Allied</translation>
     </message>
     <message>
         <source>Ennemies</source>
-        <extracomment>String 5003</extracomment>
+        <extracomment>String 5003
+----------
+String 5062</extracomment>
         <translation>Enemy</translation>
     </message>
     <message>
         <source>Missions Aériennes</source>
-        <extracomment>String 5004</extracomment>
+        <extracomment>String 5004
+----------
+String 5026</extracomment>
         <translation>Air Missions</translation>
     </message>
     <message>
         <source>Missions Terrestres</source>
-        <extracomment>String 5005</extracomment>
+        <extracomment>String 5005
+----------
+String 5059</extracomment>
         <translation>Ground Missions</translation>
     </message>
     <message>
@@ -1085,6 +1143,21 @@ Le fichier est enregistré tel quel, mais la section [%s] ne sera pas relue comm
         <extracomment>String 5905</extracomment>
         <translation>A field of the mission holds the section header [%s] or a line break.
 The file is saved as it stands, but the section [%s] will not be read back as it was written.</translation>
+    </message>
+    <message>
+        <source>Types de cibles standards</source>
+        <extracomment>String 5055</extracomment>
+        <translation>Standard target types</translation>
+    </message>
+    <message>
+        <source>Types de cibles spécifiques</source>
+        <extracomment>String 5056</extracomment>
+        <translation>Custom target types</translation>
+    </message>
+    <message>
+        <source>Missions Navales</source>
+        <extracomment>String 5060</extracomment>
+        <translation>Naval Missions</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,8 @@
 #include "dialogs/orvanedlgwait.h"
 #include "dialogs/orvaneencyclopedie.h"
 #include "dialogs/orvanefirststartdlg.h"
+#include "dialogs/orvaneoptionsaffichage.h"
+#include "dialogs/orvaneshowhideunitsdlg.h"
 #include "ids/commandids.h"
 
 #include <QApplication>
@@ -108,11 +110,12 @@ public:
         Settle();
         Save(*frame, "main-window-weather", language);
         frame->SwitchToView(CommandId::ViewInfos);
-        ShootDialogs(frame, app.Config(), language);
+        ShootDialogs(frame, app.Document(), app.Config(), language);
     }
 
 private:
-    void ShootDialogs(QWidget* frame, CAXW1Config& config, const Language& language) {
+    void ShootDialogs(QWidget* frame, COrvaneDoc& doc, CAXW1Config& config,
+                      const Language& language) {
         const QString current = QString::fromLatin1(language.optionValue);
         const QStringList folders = CLanguageFiles::Folders(config.GetAppFolder());
         COrvaneDlgLanguage languages(current, folders, frame);
@@ -123,6 +126,10 @@ private:
         Save(installation, "dialog-installation", language);
         COrvaneDlgUnits units(config, frame);
         Save(units, "dialog-units", language);
+        COrvaneOptionsAffichage display(config, frame);
+        Save(display, "dialog-display-options", language);
+        COrvaneShowHideUnitsDlg showHide(doc, frame);
+        Save(showHide, "dialog-show-hide-units", language);
         COrvaneDlgAbout about(frame);
         Save(about, "dialog-about", language);
         COrvaneDlgLogin login(frame);

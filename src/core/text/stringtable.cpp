@@ -39,6 +39,7 @@ constexpr Entry kEntries[] = {
     {StringId::AircraftDetailsError,
      "Attention! Une erreur s'est produite lors de la récupération des informations "
      "additionnelles.\nL'avion n'est peut-être pas correctement installé."},
+    {StringId::UnitsAirMissions, "Missions Aériennes"},
     {StringId::PleaseWait, "Veuillez patienter quelques instants..."},
     {StringId::TheaterNotInstalled,
      "La mission que vous souhaitez ouvrir utilise le terrain %s, or ce terrain n'est pas installé "
@@ -48,6 +49,12 @@ constexpr Entry kEntries[] = {
     {StringId::ObjectiveMissing, "La cible de la mission %s %s n'existe pas."},
     {StringId::ClientFlightNeeded, "Veuillez spécifier la mission cliente."},
     {StringId::FileComment, "// ### Mission créée avec l'éditeur \"%s\" version \"%s\". ###\r\n"},
+    {StringId::StandardTargetTypes, "Types de cibles standards"},
+    {StringId::CustomTargetTypes, "Types de cibles spécifiques"},
+    {StringId::UnitsGroundMissions, "Missions Terrestres"},
+    {StringId::UnitsNavalMissions, "Missions Navales"},
+    {StringId::UnitsAllied, "Alliées"},
+    {StringId::UnitsEnemy, "Ennemies"},
     {StringId::BadStartDate,
      "La date de la mission est incorrecte (%s).\nLe format de la date dans le fichier .msn doit "
      "être \"MM/DD/YYYY\"."},
