@@ -47,11 +47,16 @@ bool IsMissionOrWaypointBitmap(int bitmapId) {
            std::end(kFullSizeBitmaps);
 }
 
-int IconSide(int bitmapId, int targetsIconSizePercent) {
-    const long long percent =
-        IsMissionOrWaypointBitmap(bitmapId) ? 100 : static_cast<long long>(targetsIconSizePercent);
+int TargetIconSide(int targetsIconSizePercent) {
     // A negative or absurd percentage from the options file must not give a negative size.
-    return static_cast<int>(std::clamp(percent * kIconBitmapSide / 100, 0LL, (long long)INT_MAX));
+    return static_cast<int>(
+        std::clamp(static_cast<long long>(targetsIconSizePercent) * kIconBitmapSide / 100, 0LL,
+                   static_cast<long long>(INT_MAX)));
+}
+
+int IconSide(int bitmapId, int targetsIconSizePercent) {
+    return IsMissionOrWaypointBitmap(bitmapId) ? kIconBitmapSide
+                                               : TargetIconSide(targetsIconSizePercent);
 }
 
 int TargetIconBitmap(std::string_view category, std::string_view areaAlignment) {

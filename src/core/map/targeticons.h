@@ -16,6 +16,8 @@ inline constexpr int kIconBitmapSide = 24;
 // at the user's percentage: side = percent * 24 / 100, whole pixels, never negative.
 bool IsMissionOrWaypointBitmap(int bitmapId);
 int IconSide(int bitmapId, int targetsIconSizePercent);
+// The side of a target bitmap at that percentage.
+int TargetIconSide(int targetsIconSizePercent);
 
 // By category and the target area's side ("ENEMY", "FRIENDLY", anything else):
 //   radars (EW_RADAR, RADAR, SAM_RADAR): 148 / 149 / 162

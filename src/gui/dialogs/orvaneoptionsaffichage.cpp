@@ -2,6 +2,7 @@
 
 #include "app/saveoptions.h"
 #include "ids/stringids.h"
+#include "map/targeticons.h"
 #include "platform/qtext.h"
 #include "platform/uistrings.h"
 #include "text/bytes.h"
@@ -23,14 +24,8 @@ namespace {
 constexpr int kFirstStep = 1;
 constexpr int kLastStep = 10;
 constexpr int kPercentPerStep = 10;
-// A target icon's side at 100 %.
-constexpr int kFullIconPixels = 24;
 
 } // namespace
-
-int COrvaneOptionsAffichage::IconPixels(int percent) {
-    return std::max(0, percent) * kFullIconPixels / 100;
-}
 
 COrvaneOptionsAffichage::COrvaneOptionsAffichage(CAXW1Config& config, QWidget* parent)
     : QDialog(parent), config_(config), tree_(new QTreeWidget(this)) {
@@ -94,7 +89,7 @@ QWidget* COrvaneOptionsAffichage::CreateSizeGroup() {
     sizeLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto endLabel = [this, group](int step) {
         const int percent = step * kPercentPerStep;
-        return new QLabel(tr("%1% (%2 pixels)").arg(percent).arg(IconPixels(percent)), group);
+        return new QLabel(tr("%1% (%2 pixels)").arg(percent).arg(TargetIconSide(percent)), group);
     };
 
     auto* grid = new QGridLayout(group);

@@ -35,9 +35,6 @@ public:
 
     void accept() override;
 
-    // The side in pixels of a target icon shown at `percent` of its full size.
-    static int IconPixels(int percent);
-
 private:
     struct CategoryItem {
         QTreeWidgetItem* item;
