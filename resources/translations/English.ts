@@ -1046,6 +1046,17 @@ The aircraft may not be installed correctly.</translation>
 </translation>
     </message>
     <message>
+        <source>Impossible d&apos;afficher la carte.
+Veuillez vérifier que le terrain soit correctement installé
+ et que les fichiers images soient présents.
+Le fichier %s est manquant.</source>
+        <extracomment>String 5065</extracomment>
+        <translation>The map cannot be shown.
+Please check that the theater is properly installed
+ and that its picture files are there.
+The file %s is missing.</translation>
+    </message>
+    <message>
         <source>La date de la mission est incorrecte (%s).
 Le format de la date dans le fichier .msn doit être &quot;MM/DD/YYYY&quot;.</source>
         <extracomment>String 5063</extracomment>

@@ -3,12 +3,15 @@
 #include "app/mainframe.h"
 #include "config/axw1config.h"
 #include "dialogs/orvanedlgwait.h"
+#include "document/configinstallation.h"
 #include "document/orvanedoc.h"
 #include "guitestsupport.h"
 #include "ids/commandids.h"
+#include "map/orvaneviewmap.h"
 #include "mission/aircraftmission.h"
 #include "mission/groundmission.h"
 #include "mission/missiondata.h"
+#include "platform/messageboxprompter.h"
 #include "views/orvaneviewinfos.h"
 
 #include <QAbstractButton>
@@ -153,11 +156,15 @@ private slots:
     }
 
     void locateShowsTheMapOnlyWithATheater() {
-        doc_->ReadMissionText(kMission);
+        OpenVallee();
         CLeftView* tree = frame_->LeftView();
         tree->setCurrentItem(tree->ItemFor(doc_->Missions()[0].get()));
         tree->LocateCurrent();
         QCOMPARE(frame_->CurrentView(), int(CommandId::ViewMap));
+        QVERIFY(frame_->MapView());
+        QCOMPARE(frame_->MapView()->Geometry().scale, 128.0);
+        QCOMPARE(frame_->MapView()->SelectedMission(), doc_->Missions()[0].get());
+        QCOMPARE(frame_->PaneText(4), QStringLiteral("Zoom=128.000"));
         frame_->SwitchToView(CommandId::ViewInfos);
         doc_->SetHeaderText(&CMissionHeader::MissionMap, "");
         tree->setCurrentItem(tree->ItemFor(doc_->Missions()[0].get()));
@@ -335,10 +342,14 @@ private slots:
     }
 
     void viewsSwitchAndTheMapToolbarFollows() {
-        doc_->ReadMissionText(kMission);
+        OpenVallee();
         frame_->show();
         frame_->Action(CommandId::ViewMap)->trigger();
         QCOMPARE(frame_->CurrentView(), int(CommandId::ViewMap));
+        QCOMPARE(frame_->PaneText(4), QStringLiteral("Zoom=1.000"));
+        frame_->Action(CommandId::ZoomIn)->trigger();
+        QCOMPARE(frame_->MapView()->Geometry().scale, 1.25);
+        QCOMPARE(frame_->PaneText(4), QStringLiteral("Zoom=1.250"));
         QVERIFY(frame_->Action(CommandId::ViewMap)->isChecked());
         QVERIFY(frame_->MapToolBar()->isVisible());
         frame_->Action(CommandId::ViewWeather)->trigger();
@@ -643,6 +654,15 @@ private slots:
     }
 
 private:
+    // The test mission on the "Vallee" theater, loaded with its map picture.
+    void OpenVallee() {
+        QVERIFY(WriteValleeTheater(home_->path()));
+        doc_->ReadMissionText(kMission);
+        ConfigInstallation installation(TestConfig());
+        MessageBoxPrompter prompter(nullptr);
+        QVERIFY(doc_->ChangeTheater("Vallee", installation, prompter));
+    }
+
     QString WriteFile(const QString& name, const QByteArray& bytes) {
         const QString path = home_->filePath(name);
         QFile file(path);

@@ -122,6 +122,7 @@ public:
     float DisplayToMetres(int kind, double value) const {
         return units_.DisplayToMetres(kind, value);
     }
+    const MeasureUnits& GetUnits() const { return units_; }
     std::string GetUnitSymbol(int kind) const { return units_.GetUnitSymbol(kind); }
     std::string GetUnitName(int kind) const { return units_.GetUnitName(kind); }
     std::string GetUnitNames(int kind) const { return units_.GetUnitNames(kind); }

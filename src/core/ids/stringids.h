@@ -38,6 +38,7 @@ enum : int {
     UnitsEnemy = 5062,
     BadStartDate = 5063,
     BadStartTime = 5064,
+    MapNotShown = 5065,
     ConfirmDeleteMissionMap = 5067,
     PluginsMenu = 5068,
     ObjectiveLostOnSave = 5069,

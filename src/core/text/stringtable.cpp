@@ -58,6 +58,9 @@ constexpr Entry kEntries[] = {
     {StringId::BadStartDate,
      "La date de la mission est incorrecte (%s).\nLe format de la date dans le fichier .msn doit "
      "être \"MM/DD/YYYY\"."},
+    {StringId::MapNotShown,
+     "Impossible d'afficher la carte.\nVeuillez vérifier que le terrain soit correctement "
+     "installé\n et que les fichiers images soient présents.\nLe fichier %s est manquant."},
     {StringId::BadStartTime,
      "L'heure de début de la mission est incorrecte (%s).\nLe format de l'heure dans le fichier "
      ".msn doit être \"HH:mm:ss\"."},

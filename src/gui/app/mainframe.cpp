@@ -267,18 +267,22 @@ void CMainFrame::Connect() {
     });
     connect(Action(CommandId::ViewStatusBar), &QAction::toggled, statusBar(), &QWidget::setVisible);
     // Locating needs the map, which needs a theater.
-    connect(leftView_, &CLeftView::locateRequested, this, [this] {
-        if (Action(CommandId::ViewMap)->isEnabled())
-            SwitchToView(CommandId::ViewMap);
-    });
+    connect(leftView_, &CLeftView::locateRequested, this,
+            [this](CLeftView::ItemKind kind, const void* object) {
+                Locate(static_cast<int>(kind), object);
+            });
     // Commands whose dialogs and views come later stay visible but inactive until then.
     for (int id : {CommandId::ExportForum1, CommandId::ExportForum2, CommandId::PostToForum,
-                   CommandId::FilePrint, CommandId::DisplayOptions, CommandId::UpdateOptions})
+                   CommandId::FilePrint, CommandId::UpdateOptions})
         Action(id)->setEnabled(false);
     for (QAction* item : actions_->ForumItems())
         item->setEnabled(false);
-    for (QAction* action : mapToolBar_->actions())
-        action->setEnabled(false);
+    // Editing on the map comes later.
+    for (int id : {CommandId::NewAirMission, CommandId::NewGroundMission,
+                   CommandId::NewNavalMission, CommandId::DeleteMission, CommandId::AddWaypoints})
+        Action(id)->setEnabled(false);
+    for (int id : {CommandId::ShowDistances, CommandId::ShowDurations, CommandId::ShowAirbaseNames})
+        Action(id)->setChecked(true);
 }
 
 void CMainFrame::AddCommands() {
@@ -299,6 +303,7 @@ void CMainFrame::AddCommands() {
     for (int id :
          {CommandId::EditUndo, CommandId::EditCut, CommandId::EditCopy, CommandId::EditPaste})
         router_.Add(id, [this, id] { editCommands_->Run(Action(id)); });
+    AddMapCommands();
     router_.Add(CommandId::NextPane, [this] { FocusNextPane(true); });
     router_.Add(CommandId::PrevPane, [this] { FocusNextPane(false); });
     for (int id : {CommandId::ViewInfos, CommandId::ViewWeather, CommandId::ViewMap,
@@ -322,8 +327,7 @@ QWidget* CMainFrame::CreateView(int viewCommand) {
     case CommandId::ViewWeather:
         return new COrvaneViewWeather(doc_, this);
     case CommandId::ViewMap:
-        title = tr("Carte du théâtre d'opérations");
-        break;
+        return CreateMapView();
     case CommandId::ViewObjectives:
         title = tr("Cibles des missions aériennes");
         break;
@@ -335,8 +339,12 @@ QWidget* CMainFrame::CreateView(int viewCommand) {
 
 bool CMainFrame::SwitchToView(int viewCommand) {
     QWidget* view = CreateView(viewCommand);
-    if (!view)
+    if (!view) {
+        // A map without a picture has been reported: the general information view instead.
+        if (viewCommand == CommandId::ViewMap)
+            SwitchToView(CommandId::ViewInfos);
         return false;
+    }
     mapToolBar_->hide();
     const QList<int> sizes = splitter_->sizes();
     if (rightView_)

@@ -17,6 +17,7 @@ class CAXW1Config;
 class CEditCommands;
 class CFrameActions;
 class CLeftView;
+class COrvaneViewMap;
 class COrvaneDoc;
 class MessageBoxPrompter;
 class QLabel;
@@ -39,6 +40,8 @@ public:
     bool SwitchToView(int viewCommand);
     int CurrentView() const { return currentView_; }
     QWidget* RightView() const { return rightView_; }
+    // The right-hand view when it is the map, else null.
+    COrvaneViewMap* MapView() const;
     CLeftView* LeftView() const { return leftView_; }
     QToolBar* MapToolBar() const { return mapToolBar_; }
     QAction* Action(int commandId) const;
@@ -90,6 +93,12 @@ private:
     void RunFirstActivation();
     void FocusNextPane(bool forward);
     void AddCommands();
+    // The map view, its commands and the tree's locate requests (mainframemap.cpp).
+    void AddMapCommands();
+    QWidget* CreateMapView();
+    void Locate(int kind, const void* object);
+    void ShowUnitVisibilityDialog();
+    void ShowDisplayOptionsDialog();
     // The dialogs of the Options and Help menus, and the first-start dialog.
     void ShowLanguageDialog();
     void ShowFirstStartDialog();

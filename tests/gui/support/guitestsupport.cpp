@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -133,10 +134,18 @@ bool WriteTestFile(const QString& root, const QString& relative, const QByteArra
 }
 
 bool WriteValleeTheater(const QString& install) {
-    return WriteTestFile(install, QStringLiteral("TERRAIN/Vallee/Vallee_types.INI"),
+    // The map picture: 400 x 300 pixels over 40 x 30 km, green.
+    QImage map(400, 300, QImage::Format_RGB32);
+    map.fill(QColor(0, 128, 0));
+    const QString mapPath =
+        QDir(install).filePath(QStringLiteral("TERRAIN/Vallee/Vallee_Map2.bmp"));
+    return QDir().mkpath(QFileInfo(mapPath).path()) && map.save(mapPath, "BMP") &&
+           WriteTestFile(install, QStringLiteral("TERRAIN/Vallee/Vallee_types.INI"),
                          "[TargetType001]\r\nName=Piste\r\nTargetType=SMALL_RUNWAY\r\n") &&
            WriteTestFile(install, QStringLiteral("TERRAIN/Vallee/Vallee.INI"),
-                         "[Terrain]\r\nTerrainFullName=La Vallee\r\nTargetFile=Cibles.ini\r\n") &&
+                         "[Terrain]\r\nTerrainFullName=La Vallee\r\nTargetFile=Cibles.ini\r\n\r\n"
+                         "[Map]\r\nFileNameFormat=Vallee_Map%d.bmp\r\nWidth=40000\r\n"
+                         "Height=30000\r\n") &&
            WriteTestFile(install, QStringLiteral("TERRAIN/Vallee/Cibles.ini"),
                          "[TargetArea001]\r\nName=Base Nord\r\nPosition=100,200\r\n"
                          "Alignment=FRIENDLY\r\nTarget[001].Type=Piste\r\n");

@@ -48,8 +48,8 @@ void CancelPendingModals();
 bool WriteTestFile(const QString& root, const QString& relative, const QByteArray& content);
 
 // One theater, "Vallee", in the installation folder `install`: one friendly target area,
-// "Base Nord", and its one target, a "Piste" (SMALL_RUNWAY). False when a file cannot be
-// written.
+// "Base Nord", and its one target, a "Piste" (SMALL_RUNWAY), and a map picture (level 2, 400 x 300
+// green pixels for 40 x 30 km: 100 metres a pixel). False when a file cannot be written.
 bool WriteValleeTheater(const QString& install);
 
 // An application folder `home` with an options file (French) whose installation is
