@@ -23,7 +23,11 @@
 #include "dialogs/orvanefirststartdlg.h"
 #include "dialogs/orvaneoptionsaffichage.h"
 #include "dialogs/orvaneshowhideunitsdlg.h"
+#include "document/orvanedoc.h"
 #include "ids/commandids.h"
+#include "map/orvaneviewmap.h"
+#include "theater/targetarea.h"
+#include "theater/theater.h"
 
 #include <QApplication>
 #include <QDir>
@@ -109,11 +113,31 @@ public:
         frame->SwitchToView(CommandId::ViewWeather);
         Settle();
         Save(*frame, "main-window-weather", language);
+        ShootMap(*frame, app.Document(), language);
         frame->SwitchToView(CommandId::ViewInfos);
         ShootDialogs(frame, app.Document(), app.Config(), language);
     }
 
 private:
+    // The whole theater at the smallest zoom, then the first airfield at the zoom of "locate".
+    void ShootMap(CMainFrame& frame, const COrvaneDoc& doc, const Language& language) {
+        if (!frame.SwitchToView(CommandId::ViewMap) || !frame.MapView()) {
+            failed_ = true;
+            return;
+        }
+        frame.MapView()->ZoomMinimum();
+        Settle();
+        Save(frame, "main-window-map", language);
+        for (const auto& area : doc.Theater().GetTargetAreas()) {
+            if (area->isAirfield) {
+                frame.MapView()->LocateArea(*area);
+                break;
+            }
+        }
+        Settle();
+        Save(frame, "main-window-map-airfield", language);
+    }
+
     void ShootDialogs(QWidget* frame, COrvaneDoc& doc, CAXW1Config& config,
                       const Language& language) {
         const QString current = QString::fromLatin1(language.optionValue);
