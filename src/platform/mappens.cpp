@@ -32,6 +32,9 @@ QFont MapPens::FitLabelFont(const QString& family) {
     // The thin weight the tools asked for had no face of its own and showed as regular; a real
     // thin face, where one is installed, would be hard to read over the map.
     font.setWeight(QFont::Normal);
+    // Crisp pixels, as the map's labels have always looked: small text stays sharp over the
+    // picture, and a glyph without soft edges is copied whole rather than blended.
+    font.setStyleStrategy(QFont::NoAntialias);
     font.setPixelSize(LabelFontHeight);
     for (int size = LabelFontHeight; size > 1; --size) {
         font.setPixelSize(size);

@@ -149,6 +149,11 @@ void Surface::Blit(const ColourKeyedIcon& icon, QPoint topLeft, const QRect& cli
         return;
     }
     const QImage& picture = icon.Image();
+    // Rows found from the first pixel and the stride: the image is detached once, not per run.
+    QRgb* const target = reinterpret_cast<QRgb*>(image_.bits());
+    const qsizetype targetStride = image_.bytesPerLine() / sizeof(QRgb);
+    const QRgb* const source = reinterpret_cast<const QRgb*>(picture.constBits());
+    const qsizetype sourceStride = picture.bytesPerLine() / sizeof(QRgb);
     for (const ColourKeyedIcon::Run& run : icon.Runs()) {
         const int y = topLeft.y() + run.row;
         const int left = std::max(topLeft.x() + run.x, bounds.left());
@@ -156,8 +161,8 @@ void Surface::Blit(const ColourKeyedIcon& icon, QPoint topLeft, const QRect& cli
         if (y < bounds.top() || y > bounds.bottom() || left >= right) {
             continue;
         }
-        QRgb* to = Row(image_, y) + left;
-        const QRgb* from = Row(picture, run.row) + (left - topLeft.x());
+        QRgb* to = target + y * targetStride + left;
+        const QRgb* from = source + run.row * sourceStride + (left - topLeft.x());
         if (run.opaque) {
             std::memcpy(to, from, (right - left) * sizeof(QRgb));
             continue;

@@ -44,6 +44,26 @@ MapFrameDrawer::MapFrameDrawer()
     : icons_([](int id) { return LoadBitmapImage(id); }),
       labels_(pens_.labelFont, pens_.labelColour) {}
 
+void MapFrameDrawer::ForgetLabels(const CMission* mission) {
+    if (mission)
+        missionLabels_.erase(mission);
+    else
+        missionLabels_.clear();
+}
+
+const MapFrameDrawer::Labels& MapFrameDrawer::LabelsOf(const CMission& mission,
+                                                       const MeasureUnits& units) {
+    if (const auto it = missionLabels_.find(&mission); it != missionLabels_.end())
+        return it->second;
+    Labels labels;
+    for (const RouteLeg& leg : RouteLabels(mission, units)) {
+        labels.distance.push_back(FromModel(leg.distance));
+        labels.time.push_back(FromModel(leg.time));
+        labels.drawIcon.push_back(leg.drawIcon);
+    }
+    return missionLabels_.emplace(&mission, std::move(labels)).first->second;
+}
+
 void MapFrameDrawer::ForgetIcons() {
     icons_.Clear();
     runways_.clear();
@@ -99,22 +119,22 @@ void MapFrameDrawer::DrawArea(Surface& surface, const MapGeometry& g, const CTar
         surface.DrawPolyline(box, 5, pen.color().rgb(), pen.width(), clip_);
     }
     if (display.showAirbaseNames && area.isAirfield)
-        DrawLabel(surface, ToQt(bottomRight), area.name);
+        DrawLabel(surface, ToQt(bottomRight), FromModel(area.name));
 }
 
 void MapFrameDrawer::DrawMission(Surface& surface, const MapGeometry& g, const CMission& mission,
                                  const MeasureUnits& units, const MapDisplay& display) {
     DrawIcon(surface, mission.IconId, mission.IconWidth, mission.IconHeight,
              TheaterToViewPixel(g, mission.Position.x, mission.Position.y));
-    const std::vector<RouteLeg> legs = RouteLabels(mission, units);
+    const Labels& legs = LabelsOf(mission, units);
     const std::vector<ViewPoint> points = RoutePoints(mission, g);
-    for (size_t i = 0; i < legs.size(); ++i) {
-        if (display.showDistances && !legs[i].distance.empty())
+    for (size_t i = 0; i < legs.drawIcon.size(); ++i) {
+        if (display.showDistances && !legs.distance[i].isEmpty())
             DrawLabel(surface, ToQt(DistanceLabelAnchor(points[i], points[i + 1])),
-                      legs[i].distance);
-        if (display.showDurations && !legs[i].time.empty())
-            DrawLabel(surface, ToQt(TimeLabelAnchor(points[i + 1])), legs[i].time);
-        if (legs[i].drawIcon) {
+                      legs.distance[i]);
+        if (display.showDurations && !legs.time[i].isEmpty())
+            DrawLabel(surface, ToQt(TimeLabelAnchor(points[i + 1])), legs.time[i]);
+        if (legs.drawIcon[i]) {
             const CWaypoint& w = *mission.Waypoints[i];
             DrawIcon(surface, w.IconId, w.IconWidth, w.IconHeight, points[i + 1]);
         }
@@ -160,8 +180,8 @@ const ColourKeyedIcon& MapFrameDrawer::RunwayIcon(const std::string& alignment,
 }
 
 // Labels are placed by their top-left corner, as the map has always written them.
-void MapFrameDrawer::DrawLabel(Surface& surface, QPoint origin, const std::string& text) {
+void MapFrameDrawer::DrawLabel(Surface& surface, QPoint origin, const QString& text) {
     if (!Near(clip_, origin))
         return;
-    labels_.Draw(surface, origin + QPoint(0, labels_.Ascent()), FromModel(text), clip_);
+    labels_.Draw(surface, origin + QPoint(0, labels_.Ascent()), text, clip_);
 }

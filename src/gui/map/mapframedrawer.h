@@ -18,6 +18,7 @@
 
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class CMission;
@@ -49,15 +50,26 @@ public:
 
     // Icons are prepared again at their next use (after the icon size changed).
     void ForgetIcons();
+    // A mission's labels are worked out again at its next drawing (after it changed); null
+    // forgets every mission's (a new document, other units, missions added or removed).
+    void ForgetLabels(const CMission* mission);
 
 private:
+    // A mission's route texts, ready to draw: worked out once, not at every frame.
+    struct Labels {
+        std::vector<QString> distance;
+        std::vector<QString> time;
+        std::vector<bool> drawIcon;
+    };
+    const Labels& LabelsOf(const CMission& mission, const MeasureUnits& units);
+
     void DrawArea(Surface& surface, const MapGeometry& g, const CTargetArea& area,
                   const TargetTypeOptions& categories, const MapDisplay& display);
     void DrawMission(Surface& surface, const MapGeometry& g, const CMission& mission,
                      const MeasureUnits& units, const MapDisplay& display);
     void DrawIcon(Surface& surface, int bitmapId, int width, int height, ViewPoint centre);
     const ColourKeyedIcon& RunwayIcon(const std::string& alignment, const std::string& heading);
-    void DrawLabel(Surface& surface, QPoint origin, const std::string& text);
+    void DrawLabel(Surface& surface, QPoint origin, const QString& text);
 
     MapPens pens_;
     IconCache icons_;
@@ -65,4 +77,5 @@ private:
     std::map<std::pair<std::string, std::string>, ColourKeyedIcon> runways_;
     QRect clip_;
     std::vector<QPoint> route_;
+    std::unordered_map<const CMission*, Labels> missionLabels_;
 };

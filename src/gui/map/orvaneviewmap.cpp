@@ -54,19 +54,27 @@ void COrvaneViewMap::OnDocumentChanged(const DocumentChange& change) {
         return; // nothing the map shows
     case ChangeKind::Everything:
         selected_ = nullptr;
+        drawer_.ForgetLabels(nullptr);
         break;
     case ChangeKind::MissionList:
         if (selected_ == change.mission || selected_ == change.replaced)
             selected_ = nullptr;
+        drawer_.ForgetLabels(nullptr);
         break;
     case ChangeKind::Mission:
         // A selected mission that was hidden is no longer selected.
         if (selected_ && selected_->Visible != 1)
             selected_ = nullptr;
+        drawer_.ForgetLabels(change.mission); // its first leg starts at its position
+        break;
+    case ChangeKind::Waypoints:
+    case ChangeKind::Waypoint:
+        drawer_.ForgetLabels(change.mission);
         break;
     case ChangeKind::Display:
         display_.targetsIconSizePercent = config_.GetTargetsIconSizePercent();
         drawer_.ForgetIcons();
+        drawer_.ForgetLabels(nullptr); // the distance unit may have changed
         break;
     default:
         break;
@@ -135,14 +143,14 @@ void COrvaneViewMap::SetShowAirbaseNames(bool on) {
     viewport()->update();
 }
 
-void COrvaneViewMap::Compose() {
+void COrvaneViewMap::ComposeFrame() {
     if (!geometry_.HasMap())
         return;
     drawer_.Draw(backBuffer_, picture_, geometry_, doc_, config_, config_.GetUnits(), display_);
 }
 
 QImage COrvaneViewMap::RenderFrame() {
-    Compose();
+    ComposeFrame();
     return backBuffer_.Image().copy(0, 0, geometry_.clientWidth, geometry_.clientHeight);
 }
 
@@ -152,7 +160,7 @@ void COrvaneViewMap::paintEvent(QPaintEvent*) {
         painter.fillRect(viewport()->rect(), QColor::fromRgb(MapFrameDrawer::kBackground));
         return;
     }
-    Compose();
+    ComposeFrame();
     backBuffer_.PresentTo(painter, QPoint(0, 0), viewport()->size());
 }
 

@@ -57,7 +57,9 @@ public:
     // The mission the last locate chose, or null.
     const CMission* SelectedMission() const { return selected_; }
 
-    // Composes the frame of the current geometry (as a paint would) and returns it.
+    // Composes the frame of the current geometry in the back buffer, as a paint does.
+    void ComposeFrame();
+    // The same, and a copy of the frame.
     QImage RenderFrame();
 
 signals:
@@ -73,7 +75,6 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    void Compose();
     // After the geometry changed: the scroll bars follow it, the view redraws, the zoom shows.
     void GeometryChanged();
     void SyncScrollBars();
