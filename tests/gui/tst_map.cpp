@@ -58,6 +58,8 @@ private slots:
     void wheelZoomsAndCtrlTakesTheLargeStep();
     void locateCentresAtTheirZoom();
     void aTheaterWithoutPictureIsReported();
+    void areasShowWhileTheirCentreIsInTheWindow();
+    void theCursorIsToldInTheaterUnits();
 
 private:
     std::unique_ptr<COrvaneViewMap> OpenMap(const char* mission = kFlight);
@@ -204,6 +206,35 @@ void TestMap::aTheaterWithoutPictureIsReported() {
     QVERIFY(boxes.Done());
     QVERIFY(boxes.texts[0].startsWith(QStringLiteral("Impossible d'afficher la carte.")));
     QVERIFY(boxes.texts[0].contains(QStringLiteral("Vallee_Map%d.bmp")));
+}
+
+// "Base Nord" stands at (100 m, 200 m) with its runway and a box of 1250 m around it: at zoom 16
+// its centre is at (16, 368) of the 600 x 400 window (the scroll bars are at their ends).
+void TestMap::areasShowWhileTheirCentreIsInTheWindow() {
+    auto map = OpenMap();
+    QVERIFY(map);
+    map->LocateArea(*doc_->Theater().GetTargetAreas()[0]);
+    const int cy = 30000 / 100 * 16 - map->Geometry().scrollY - 200 / 100 * 16;
+    QImage frame = map->RenderFrame();
+    const QRgb boxBlue = qRgb(0x7F, 0x7F, 0xFF);
+    QCOMPARE(frame.pixel(16 + 200, cy), boxBlue);
+    QCOMPARE(frame.pixel(16 + 7, cy), qRgb(0, 0, 255));    // the runway's disc
+    QCOMPARE(frame.pixel(16, cy), qRgb(0xF0, 0xF0, 0xF0)); // under its strip
+    // Scrolled so that the centre is one pixel outside: nothing of the area is drawn.
+    map->horizontalScrollBar()->setValue(17);
+    frame = map->RenderFrame();
+    QVERIFY(frame.pixel(199, cy) != boxBlue);
+    QVERIFY(frame.pixel(6, cy) != qRgb(0, 0, 255));
+}
+
+void TestMap::theCursorIsToldInTheaterUnits() {
+    auto map = OpenMap();
+    QVERIFY(map);
+    QSignalSpy moves(map.get(), &COrvaneViewMap::cursorMoved);
+    QTest::mouseMove(map->viewport(), QPoint(100, 150));
+    QTRY_VERIFY(!moves.isEmpty());
+    QCOMPARE(moves.last().at(0).toDouble(), 10000.0);
+    QCOMPARE(moves.last().at(1).toDouble(), 15000.0);
 }
 
 QTEST_MAIN(TestMap)
