@@ -901,6 +901,13 @@
     </message>
 </context>
 <context>
+    <name>CPropertyList</name>
+    <message>
+        <source>Sélectionner un fichier</source>
+        <translation>Select file</translation>
+    </message>
+</context>
+<context>
     <name>StringTable</name>
     <message>
         <source>Voisinage Réseau</source>
