@@ -96,7 +96,7 @@ void CPropertyList::AppendRow(const PropertyRecord& record, int at) {
 }
 
 void CPropertyList::RemoveAll() {
-    m_view->closePersistentEditor(m_view->currentIndex());
+    m_delegate->CloseEditor();
     m_model->removeRows(0, m_model->rowCount());
     m_records.clear();
     m_currentRow = -1;
