@@ -107,6 +107,18 @@ std::string FormatFixed6(double value) {
     return std::string(buf, res.ptr);
 }
 
+std::string FormatSignificant10(double value) {
+    if (std::isnan(value))
+        value = 0.0;
+    else if (std::isinf(value))
+        value = std::copysign(std::numeric_limits<double>::max(), value);
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 10);
+    if (res.ec != std::errc())
+        return "0";
+    return std::string(buf, res.ptr);
+}
+
 std::string FormatInt(long long value) {
     return std::to_string(value);
 }

@@ -20,6 +20,9 @@ double AtoF(std::string_view s);
 // infinity (what AtoF makes of "1e999") is written as the largest finite value of its sign,
 // which reads back as itself, and a NaN as 0.
 std::string FormatFixed6(double value);
+// "%.10g": ten significant digits, trailing zeros dropped ("8202.099609", "2500", "1e+20").
+// Non-finite values are written as FormatFixed6 writes them.
+std::string FormatSignificant10(double value);
 // "%i" / "%d".
 std::string FormatInt(long long value);
 // "%.Nd": at least `digits` digits, zero-padded, sign in front.

@@ -148,12 +148,11 @@ void CTheater::ResolveCategories() {
     }
 }
 
-std::string CTheater::GetRunwayList() {
+std::string CTheater::GetRunwayList() const {
     std::string list;
     for (const auto& area : areas_) {
         for (const auto& target : area->targets) {
-            text::ToUpperInPlace(target->category);
-            if (target->category.find("RUNWAY") == std::string::npos)
+            if (text::ToUpper(target->category).find("RUNWAY") == std::string::npos)
                 continue;
             list += area->name + ';' + area->alignment + ';';
             list += text::FormatFixed6(area->positionX + target->offsetX) + ';';

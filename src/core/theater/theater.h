@@ -41,8 +41,8 @@ public:
 
     // One "\n"-terminated line per runway target: area name;alignment;x;y;heading, x and y
     // absolute with six decimals. A runway is a target whose category, in upper case, holds
-    // "RUNWAY"; every category looked at is left folded to upper case.
-    std::string GetRunwayList();
+    // "RUNWAY".
+    std::string GetRunwayList() const;
     // "displayName - alignment (name)\r\n" per nation, then " ----- ".
     std::string GetNationList() const;
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include <locale>
+#include <utility>
 
 #include <climits>
 #include <clocale>
@@ -76,6 +77,14 @@ TEST(Format, MatchesPrintf) {
     EXPECT_EQ(text::FormatFixed6(text::AtoF(huge)), huge);
     EXPECT_EQ(text::FormatFixed6(-HUGE_VAL), "-" + huge);
     EXPECT_EQ(text::FormatFixed6(std::nan("")), "0.000000");
+    // "%.10g": a float's altitude in feet, whole values without a point, large ones in exponent
+    // form, as the C library writes them.
+    const std::pair<double, const char*> general[] = {
+        {static_cast<float>(2500.0 / 0.3048), "8202.099609"}, {2500.0, "2500"},
+        {-0.5, "-0.5"}, {1e20, "1e+20"}, {1234567890123.0, "1.23456789e+12"},
+        {0.0001234, "0.0001234"}, {std::nan(""), "0"}};
+    for (const auto& [value, text] : general)
+        EXPECT_EQ(text::FormatSignificant10(value), text) << value;
     EXPECT_EQ(text::FormatPadded(1, 3), "001");
     EXPECT_EQ(text::FormatPadded(1000, 3), "1000");
     EXPECT_EQ(text::FormatPadded(7, 2), "07");

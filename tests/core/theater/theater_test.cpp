@@ -185,13 +185,14 @@ TEST_F(TheaterTest, LoadsLooseFiles) {
               "Allemagne - FRIENDLY (Germany)\r\nRussie - ENEMY (Russia)\r\n ----- ");
 }
 
-TEST_F(TheaterTest, RunwayListFoldsCategoriesToUpperCase) {
+// Categories are matched in any letter case; listing the runways (the dialogs do it on a const
+// theater) leaves them as read.
+TEST_F(TheaterTest, RunwayListMatchesCategoriesInAnyCase) {
     install.WriteStandard();
     ASSERT_TRUE(Load());
     EXPECT_EQ(theater.GetRunwayList(), "Alpha AB;FRIENDLY;1010.000000;1980.000000;270\n"
                                        "Dirt Field;ENEMY;5000.000000;6000.000000;45\n");
-    EXPECT_EQ(theater.GetTargetAreas()[1]->targets[0]->category, "SMALL_RUNWAY");
-    EXPECT_EQ(theater.GetTargetAreas()[0]->targets[1]->category, "HANGAR");
+    EXPECT_EQ(theater.GetTargetAreas()[1]->targets[0]->category, "small_runway");
 }
 
 TEST_F(TheaterTest, LoadsFromTheArchive) {
