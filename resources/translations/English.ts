@@ -325,10 +325,6 @@
         <translation>AXW1 installation</translation>
     </message>
     <message>
-        <source>Carte du théâtre d&apos;opérations</source>
-        <translation>Map of the theater of operations</translation>
-    </message>
-    <message>
         <source>Cibles des missions aériennes</source>
         <translation>Air mission targets</translation>
     </message>
@@ -1176,6 +1172,99 @@ The file is saved as it stands, but the section [%s] will not be read back as it
         <source>Missions Navales</source>
         <extracomment>String 5060</extracomment>
         <translation>Naval Missions</translation>
+    </message>
+    <message>
+        <source>Bases et porte-avions</source>
+        <extracomment>String 5019
+----------
+String 5027</extracomment>
+        <translation>Airbases and carriers</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <extracomment>String 5020
+----------
+String 5029</extracomment>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>Coordonnées</source>
+        <extracomment>String 5021
+----------
+String 5028</extracomment>
+        <translation>Coordinates</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <extracomment>String 5022</extracomment>
+        <translation>Heading</translation>
+    </message>
+    <message>
+        <source>Attention! Les changements que vous avez effectué vont être perdus.
+Voulez-vous vraiment annuler ?</source>
+        <extracomment>String 5024
+----------
+String 5032
+----------
+String 5040
+----------
+String 5042</extracomment>
+        <translation>Warning! The changes you made will be lost.
+Do you really want to cancel?</translation>
+    </message>
+    <message>
+        <source>Terminer le vol %s par un atterrissage à :</source>
+        <extracomment>String 5025</extracomment>
+        <translation>End flight %s with a landing at:</translation>
+    </message>
+    <message>
+        <source>Mission navale</source>
+        <extracomment>String 5030</extracomment>
+        <translation>Naval mission</translation>
+    </message>
+    <message>
+        <source>Mission terrestre</source>
+        <extracomment>String 5031</extracomment>
+        <translation>Ground mission</translation>
+    </message>
+    <message>
+        <source>Vous avez modifié des paramètres pour le Waypoint actuel.
+Voulez-vous sauvegarder les changements ?</source>
+        <extracomment>String 5034
+----------
+String 5041</extracomment>
+        <translation>You changed settings of the current waypoint.
+Do you want to save the changes?</translation>
+    </message>
+    <message>
+        <source>Missions terrestres alliées</source>
+        <extracomment>String 5035</extracomment>
+        <translation>Friendly ground missions</translation>
+    </message>
+    <message>
+        <source>Missions terrestres ennemies</source>
+        <extracomment>String 5036</extracomment>
+        <translation>Enemy ground missions</translation>
+    </message>
+    <message>
+        <source>Missions aériennes alliées</source>
+        <extracomment>String 5037</extracomment>
+        <translation>Friendly air missions</translation>
+    </message>
+    <message>
+        <source>Missions aériennes ennemies</source>
+        <extracomment>String 5038</extracomment>
+        <translation>Enemy air missions</translation>
+    </message>
+    <message>
+        <source>Ce waypoint est défini comme un OBJECTIVE_POINT mais vous n&apos;avez pas sélectionné de cible dans la liste.</source>
+        <extracomment>String 5039</extracomment>
+        <translation>This waypoint is an OBJECTIVE_POINT but you have not selected a target in the list.</translation>
+    </message>
+    <message>
+        <source>Etes vous sûr de vouloir supprimer ce point de vol ?</source>
+        <extracomment>String 5066</extracomment>
+        <translation>Are you sure you want to delete this waypoint?</translation>
     </message>
 </context>
 <context>

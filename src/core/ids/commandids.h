@@ -52,6 +52,16 @@ enum : int {
     ShowDistances = 32790,
     ShowDurations = 32792,
     ShowAirbaseNames = 32794,
+    // Map pop-up menus: air mission (173), ground or naval mission (174), waypoint (186)
+    MapAirEdit = 175,
+    MapAirDelete = 169,
+    MapAirClientFlight = 188,
+    MapAirLand = 177,
+    MapGroundEdit = 167,
+    MapGroundDelete = 178,
+    MapWaypointEdit = 180,
+    MapWaypointInsert = 183,
+    MapWaypointDelete = 168,
     // Mission tree pop-up menus
     TreeLocate = 153,
     TreeEdit = 154,
