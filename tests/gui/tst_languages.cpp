@@ -37,7 +37,8 @@ namespace {
 const QString kEnglishQm = QStringLiteral(ENGLISH_QM);
 
 // String-table texts that read the same in English.
-const int kSameInEnglish[] = {StringId::ZoomWord, StringId::ProductVersion};
+const int kSameInEnglish[] = {StringId::ZoomWord, StringId::ProductVersion,
+                              StringId::StartListDistance, StringId::LandingListDistance};
 
 // What a translation must keep of its source: the printf arguments in order and the line
 // breaks, since the callers fill the one and the layout relies on the other.
