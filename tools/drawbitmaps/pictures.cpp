@@ -177,8 +177,56 @@ QImage DrawWelcome() {
     PaintFrame(image);
     return image.convertToFormat(QImage::Format_RGB32);
 }
+// The air mission dialog's tall strip: a flight climbing out of its base, seen from above.
+QImage DrawAirMission() {
+    Scene scene;
+    scene.size = QSize(268, 678);
+    scene.terrain = {41u, 130.0, 0.46, QPointF(0.0002, 0.0006)};
+    scene.route = {{214, 540}, {150, 450}, {96, 360}, {190, 260}, {120, 160}, {200, 70}};
+    scene.flights = {{{96, 470}, 2.6, -30.0}, {{150, 500}, 1.9, -30.0}};
+    QImage image = PaintScene(scene);
+    QPainter painter;
+    BeginPainter(painter, image);
+    PaintTitle(painter, QRect(16, 572, 240, 60), 36, QString::fromUtf8("Mission aérienne"));
+    painter.end();
+    PaintFrame(image);
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+// A column of vehicles or ships crossing the banner, seen from the side over the terrain.
+QImage DrawUnitBanner(unsigned seed, double seaLevel, bool naval, const QString& subtitle) {
+    Scene scene;
+    scene.size = QSize(585, 256);
+    scene.terrain = {seed, 120.0, seaLevel, QPointF(0.0005, -0.0003)};
+    QImage image = RenderTerrain(scene.size, scene.terrain);
+    QPainter painter;
+    BeginPainter(painter, image);
+    PaintGrid(painter, scene.size);
+    PaintDarkening(painter, scene.size);
+    for (int i = 0; i < 4; ++i) {
+        painter.save();
+        painter.translate(300.0 + i * 66.0, 96.0 + i * 22.0);
+        painter.scale(naval ? 2.6 : 2.0, naval ? 2.6 : 2.0);
+        painter.translate(-12.0, -12.0);
+        if (naval)
+            PaintShip(painter, Silver());
+        else
+            PaintTank(painter, Silver());
+        painter.restore();
+    }
+    PaintTitle(painter, QRect(20, 150, 300, 90), 44, subtitle);
+    painter.end();
+    PaintFrame(image);
+    return image.convertToFormat(QImage::Format_RGB32);
+}
 } // namespace
 
 BitmapList DrawPictures() {
-    return {{BitmapId::Splash, DrawSplash()}, {BitmapId::Welcome, DrawWelcome()}};
+    return {{BitmapId::Splash, DrawSplash()},
+            {BitmapId::Welcome, DrawWelcome()},
+            {BitmapId::AirMissionPicture, DrawAirMission()},
+            {BitmapId::GroundMissionPicture,
+             DrawUnitBanner(57u, 0.30, false, QString::fromUtf8("Mission terrestre"))},
+            {BitmapId::NavalMissionPicture,
+             DrawUnitBanner(63u, 0.80, true, QString::fromUtf8("Mission navale"))}};
 }

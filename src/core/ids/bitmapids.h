@@ -36,5 +36,8 @@ enum : int {
     PropertyGlyphs = 260, // property list: fold, unfold and check images, 16 x 16 cells
     FolderIcons = 261,    // folder browser: 17 x 16 cells, white transparent
     Splash = 263,         // splash window and about box
+    AirMissionPicture = 264,    // air mission dialog, left part: 268 x 678
+    GroundMissionPicture = 265, // ground mission dialog, top: 585 x 256
+    NavalMissionPicture = 266,  // naval mission dialog, top: 585 x 256
 };
 }
