@@ -36,6 +36,10 @@ QSize ExpectedSize(int id) {
         {MapToolbarHot, {MapToolbarImage::Count * ToolbarButtonSize, ToolbarButtonSize}},
         {FolderIcons, {FolderIcon::Count * FolderIconWidth, FolderIconHeight}},
         {PropertyGlyphs, {PropertyGlyph::Count * PropertyGlyphCell, PropertyGlyphCell}},
+        // The dialogs are laid out around their pictures.
+        {AirMissionPicture, {268, 678}},
+        {GroundMissionPicture, {585, 256}},
+        {NavalMissionPicture, {585, 256}},
     };
     if (IsMapSymbol(id)) {
         return {24, 24}; // the map's icon cache reads 24 x 24
