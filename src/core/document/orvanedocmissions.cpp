@@ -43,6 +43,10 @@ const CMission* COrvaneDoc::ReplaceMission(const CMission* mission,
         if (flight->ObjectiveMission == mission)
             flight->ObjectiveMission = copy;
     }
+    // An escort may protect itself: the copy names itself, not the mission it replaces.
+    if (auto* flight = dynamic_cast<CAircraftMission*>(copy);
+        flight && flight->ObjectiveMission == mission)
+        flight->ObjectiveMission = copy;
     if (model_.PlayerFlight == mission) {
         // The header follows the flight's type and role; the player's position stays.
         const auto* flight = dynamic_cast<const CAircraftMission*>(copy);

@@ -169,6 +169,17 @@ TEST(DocumentEdits, ReplacingAMissionKeepsWhatNamedIt) {
     EXPECT_EQ(replaced->Waypoints.size(), 2u);
 }
 
+// An escort that protects itself names its copy after the replacement, not the freed mission.
+TEST(DocumentEdits, ReplacingASelfEscortNamesTheCopy) {
+    COrvaneDoc doc;
+    doc.ReadMissionText(kTwoFlights);
+    const CMission* a = doc.Missions()[0].get();
+    std::unique_ptr<CMission> copy = a->Clone();
+    static_cast<CAircraftMission&>(*copy).ObjectiveMission = a;
+    const CMission* replaced = doc.ReplaceMission(a, std::move(copy));
+    EXPECT_EQ(doc.AirMissions()[0]->ObjectiveMission, replaced);
+}
+
 TEST(DocumentEdits, WaypointsAreRenumberedAfterInsertAndRemove) {
     COrvaneDoc doc;
     doc.ReadMissionText(kTwoFlights);

@@ -1,13 +1,15 @@
-#include "theater/targettypeoptions.h"
-#include "theater/theater.h"
-#include "theater/theaterlist.h"
 #include "catwriter.h"
+#include "document/startpositions.h"
 #include "ids/stringids.h"
+#include "mission/groundmission.h"
 #include "msntext.h"
 #include "recordingprompter.h"
 #include "tempdir.h"
 #include "text/bytes.h"
 #include "text/stringtable.h"
+#include "theater/targettypeoptions.h"
+#include "theater/theater.h"
+#include "theater/theaterlist.h"
 
 #include <gtest/gtest.h>
 
@@ -193,6 +195,42 @@ TEST_F(TheaterTest, RunwayListMatchesCategoriesInAnyCase) {
     EXPECT_EQ(theater.GetRunwayList(), "Alpha AB;FRIENDLY;1010.000000;1980.000000;270\n"
                                        "Dirt Field;ENEMY;5000.000000;6000.000000;45\n");
     EXPECT_EQ(theater.GetTargetAreas()[1]->targets[0]->category, "small_runway");
+}
+
+// A flight's side picks its runways, in the theater's order, then the carriers of that side;
+// the side is compared without regard to case, and a side that is neither has no airbase.
+TEST_F(TheaterTest, StartPositionsOfASide) {
+    install.WriteStandard();
+    ASSERT_TRUE(Load());
+    std::vector<Owned<CMission>> missions;
+    const auto addShip = [&](const char* name, const char* side, int carrier) {
+        auto ship = std::make_unique<CGroundMission>();
+        ship->Name = name;
+        ship->UnitType = "CVN";
+        ship->Alignment = side;
+        ship->Carrier = carrier;
+        ship->Position = {300.0, 400.0, 0.0};
+        ship->Heading = "90";
+        missions.emplace_back(std::move(ship));
+    };
+    addShip("Nimitz", "friendly", 1);
+    addShip("Tanker", "FRIENDLY", 0);
+    addShip("Kiev", "ENEMY", 1);
+    const std::vector<StartPosition> friendly = StartPositions(theater, missions, "Friendly");
+    ASSERT_EQ(friendly.size(), 2u);
+    EXPECT_EQ(friendly[0].name, "Alpha AB");
+    EXPECT_DOUBLE_EQ(friendly[0].x, 1010.0);
+    EXPECT_DOUBLE_EQ(friendly[0].y, 1980.0);
+    EXPECT_EQ(friendly[0].heading, "270");
+    EXPECT_FALSE(friendly[0].carrier);
+    EXPECT_EQ(friendly[1].name, "Nimitz (CVN)");
+    EXPECT_TRUE(friendly[1].carrier);
+    EXPECT_DOUBLE_EQ(DistanceTo(friendly[1], 0.0, 0.0), 500.0);
+    const std::vector<StartPosition> enemy = StartPositions(theater, missions, "ENEMY");
+    ASSERT_EQ(enemy.size(), 2u);
+    EXPECT_EQ(enemy[0].name, "Dirt Field");
+    EXPECT_EQ(enemy[1].name, "Kiev (CVN)");
+    EXPECT_TRUE(StartPositions(theater, missions, "NEUTRAL").empty());
 }
 
 TEST_F(TheaterTest, LoadsFromTheArchive) {
