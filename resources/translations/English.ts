@@ -858,6 +858,33 @@
     </message>
 </context>
 <context>
+    <name>COrvaneViewMap</name>
+    <message>
+        <source>&amp;Editer</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Insérer</source>
+        <translation>&amp;Insert</translation>
+    </message>
+    <message>
+        <source>&amp;Supprimer</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Vol &amp;Client</source>
+        <translation>&amp;Client flight</translation>
+    </message>
+    <message>
+        <source>&amp;Actions</source>
+        <translation>&amp;Actions</translation>
+    </message>
+    <message>
+        <source>&amp;Atterrir à...</source>
+        <translation>&amp;Land at...</translation>
+    </message>
+</context>
+<context>
     <name>COrvaneViewWeather</name>
     <message>
         <source>Météo</source>

@@ -74,6 +74,14 @@ void Surface::Fill(const QRect& rect, QRgb colour) {
     }
 }
 
+void Surface::CopyFrom(const Surface& source, const QRect& rect) {
+    const QRect clipped = rect & Rect() & source.Rect();
+    for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
+        const QRgb* from = Row(source.image_, y);
+        std::copy_n(from + clipped.left(), clipped.width(), Row(image_, y) + clipped.left());
+    }
+}
+
 void Surface::StretchFrom(const Surface& source, const QRectF& sourceRect, const QRect& destRect,
                           QRgb background) {
     if (sourceRect.isEmpty() || destRect.isEmpty() || !(destRect & Rect()).isValid()) {

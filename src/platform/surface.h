@@ -56,6 +56,10 @@ public:
     void Fill(QRgb colour);
     void Fill(const QRect& rect, QRgb colour);
 
+    // Copies the pixels of `rect` from `source` to the same place here (clipped to both): the
+    // map restores a damaged region of its frame this way.
+    void CopyFrom(const Surface& source, const QRect& rect);
+
     // Copies `sourceRect` of `source` onto `destRect` of this surface, nearest pixel; what of
     // `sourceRect` lies outside `source` becomes `background`. An empty rectangle draws nothing.
     void StretchFrom(const Surface& source, const QRectF& sourceRect, const QRect& destRect,

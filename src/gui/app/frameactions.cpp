@@ -152,8 +152,11 @@ CFrameActions::CFrameActions(QObject* owner) : views_(new QActionGroup(owner)) {
         actions_[id]->setCheckable(true);
         views_->addAction(actions_[id]);
     }
-    for (int id : {CommandId::ShowDistances, CommandId::ShowDurations, CommandId::ShowAirbaseNames})
+    for (int id : {CommandId::ShowDistances, CommandId::ShowDurations, CommandId::ShowAirbaseNames,
+                   CommandId::NewAirMission, CommandId::NewGroundMission,
+                   CommandId::NewNavalMission, CommandId::AddWaypoints})
         actions_[id]->setCheckable(true);
+    actions_[CommandId::AddWaypoints]->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W));
     Retranslate();
 }
 

@@ -5,6 +5,7 @@
 #include "app/leftview.h"
 #include "app/saveoptions.h"
 #include "config/axw1config.h"
+#include "dialogs/missiondialogs.h"
 #include "document/orvanedoc.h"
 #include "ids/bitmapids.h"
 #include "ids/commandids.h"
@@ -277,10 +278,7 @@ void CMainFrame::Connect() {
         Action(id)->setEnabled(false);
     for (QAction* item : actions_->ForumItems())
         item->setEnabled(false);
-    // Editing on the map comes later.
-    for (int id : {CommandId::NewAirMission, CommandId::NewGroundMission,
-                   CommandId::NewNavalMission, CommandId::DeleteMission, CommandId::AddWaypoints})
-        Action(id)->setEnabled(false);
+    UpdateMapEditActions();
     for (int id : {CommandId::ShowDistances, CommandId::ShowDurations, CommandId::ShowAirbaseNames})
         Action(id)->setChecked(true);
 }
@@ -361,6 +359,7 @@ bool CMainFrame::SwitchToView(int viewCommand) {
     if (viewCommand == CommandId::ViewMap && Action(CommandId::ViewToolbar)->isChecked())
         mapToolBar_->show();
     UpdateViewActions();
+    UpdateMapEditActions();
     return true;
 }
 

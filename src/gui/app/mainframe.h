@@ -20,6 +20,7 @@ class CLeftView;
 class COrvaneViewMap;
 class COrvaneDoc;
 class MessageBoxPrompter;
+class MissionDialogs;
 class QLabel;
 class QMenu;
 class QSplitter;
@@ -96,6 +97,8 @@ private:
     // The map view, its commands and the tree's locate requests (mainframemap.cpp).
     void AddMapCommands();
     QWidget* CreateMapView();
+    // The map toolbar's edit buttons follow the map's mode and selection.
+    void UpdateMapEditActions();
     void Locate(int kind, const void* object);
     void ShowUnitVisibilityDialog();
     void ShowDisplayOptionsDialog();
@@ -115,6 +118,7 @@ private:
     CAXW1Config& config_;
     CCommandRouter router_;
     std::unique_ptr<MessageBoxPrompter> prompter_;
+    std::unique_ptr<MissionDialogs> missionDialogs_;
     std::unique_ptr<CFrameActions> actions_;
     CEditCommands* editCommands_ = nullptr;
     CRecentFileList recent_;

@@ -3,6 +3,7 @@
 #include "app/leftview.h"
 #include "app/mainframe.h"
 #include "config/axw1config.h"
+#include "dialogs/missiondialogs.h"
 #include "dialogs/orvaneoptionsaffichage.h"
 #include "dialogs/orvaneshowhideunitsdlg.h"
 #include "document/orvanedoc.h"
@@ -21,6 +22,8 @@ QWidget* CMainFrame::CreateMapView() {
     auto* map = new COrvaneViewMap(doc_, config_, this);
     connect(map, &COrvaneViewMap::zoomChanged, this, &CMainFrame::ShowZoom);
     connect(map, &COrvaneViewMap::cursorMoved, this, &CMainFrame::ShowCoordinates);
+    connect(map, &COrvaneViewMap::editStateChanged, this, &CMainFrame::UpdateMapEditActions);
+    map->SetEditing(missionDialogs_.get(), prompter_.get());
     map->SetShowDistances(Action(CommandId::ShowDistances)->isChecked());
     map->SetShowDurations(Action(CommandId::ShowDurations)->isChecked());
     map->SetShowAirbaseNames(Action(CommandId::ShowAirbaseNames)->isChecked());
@@ -57,8 +60,42 @@ void CMainFrame::AddMapCommands() {
                 (map->*set)(Action(id)->isChecked());
         });
     }
+    const std::pair<int, MapEditMode> modes[] = {
+        {CommandId::NewAirMission, MapEditMode::AddAir},
+        {CommandId::NewGroundMission, MapEditMode::AddGround},
+        {CommandId::NewNavalMission, MapEditMode::AddNaval},
+        {CommandId::AddWaypoints, MapEditMode::AddWaypoints},
+    };
+    for (const auto& [id, mode] : modes) {
+        router_.Add(id, [this, mode = mode] {
+            if (COrvaneViewMap* map = MapView())
+                map->ToggleEditMode(mode);
+            UpdateMapEditActions(); // a button clicked while it cannot act keeps no tick
+        });
+    }
+    router_.Add(CommandId::DeleteMission, [this] {
+        if (COrvaneViewMap* map = MapView())
+            map->DeleteSelectedMission();
+    });
     router_.Add(CommandId::UnitVisibility, [this] { ShowUnitVisibilityDialog(); });
     router_.Add(CommandId::DisplayOptions, [this] { ShowDisplayOptionsDialog(); });
+}
+
+void CMainFrame::UpdateMapEditActions() {
+    const COrvaneViewMap* map = MapView();
+    const MapEditMode mode = map ? map->EditMode() : MapEditMode::Select;
+    const std::pair<int, MapEditMode> modes[] = {
+        {CommandId::NewAirMission, MapEditMode::AddAir},
+        {CommandId::NewGroundMission, MapEditMode::AddGround},
+        {CommandId::NewNavalMission, MapEditMode::AddNaval},
+        {CommandId::AddWaypoints, MapEditMode::AddWaypoints},
+    };
+    for (const auto& [id, itsMode] : modes) {
+        Action(id)->setChecked(mode == itsMode);
+        Action(id)->setEnabled(map && missionDialogs_ && id != CommandId::AddWaypoints);
+    }
+    Action(CommandId::AddWaypoints)->setEnabled(map && map->CanAddWaypoints());
+    Action(CommandId::DeleteMission)->setEnabled(map && map->CanDeleteMission());
 }
 
 // Missions, waypoints and targets are centred at the largest zoom, areas at 16.

@@ -1,6 +1,7 @@
 #include "map/mapframedrawer.h"
 
 #include "document/orvanedoc.h"
+#include "map/mapedit.h"
 #include "map/routelabels.h"
 #include "map/targeticons.h"
 #include "mission/mission.h"
@@ -71,7 +72,8 @@ void MapFrameDrawer::ForgetIcons() {
 
 void MapFrameDrawer::Draw(Surface& backBuffer, MapPicture& picture, const MapGeometry& g,
                           const COrvaneDoc& doc, const TargetTypeOptions& categories,
-                          const MeasureUnits& units, const MapDisplay& display) {
+                          const MeasureUnits& units, const MapDisplay& display,
+                          const CMission* selected) {
     const QSize view(g.clientWidth, g.clientHeight);
     backBuffer.GrowToHold(view);
     clip_ = QRect(QPoint(0, 0), view);
@@ -80,7 +82,7 @@ void MapFrameDrawer::Draw(Surface& backBuffer, MapPicture& picture, const MapGeo
         DrawArea(backBuffer, g, *area, categories, display);
     for (const auto& mission : doc.Missions()) {
         if (mission->Visible == 1)
-            DrawMission(backBuffer, g, *mission, units, display);
+            DrawMission(backBuffer, g, *mission, units, display, mission.get() == selected);
     }
 }
 
@@ -123,9 +125,10 @@ void MapFrameDrawer::DrawArea(Surface& surface, const MapGeometry& g, const CTar
 }
 
 void MapFrameDrawer::DrawMission(Surface& surface, const MapGeometry& g, const CMission& mission,
-                                 const MeasureUnits& units, const MapDisplay& display) {
-    DrawIcon(surface, mission.IconId, mission.IconWidth, mission.IconHeight,
-             TheaterToViewPixel(g, mission.Position.x, mission.Position.y));
+                                 const MeasureUnits& units, const MapDisplay& display,
+                                 bool selected) {
+    DrawIcon(surface, selected ? SelectedIconId(mission) : mission.IconId, mission.IconWidth,
+             mission.IconHeight, TheaterToViewPixel(g, mission.Position.x, mission.Position.y));
     const Labels& legs = LabelsOf(mission, units);
     const std::vector<ViewPoint> points = RoutePoints(mission, g);
     for (size_t i = 0; i < legs.drawIcon.size(); ++i) {
@@ -144,6 +147,12 @@ void MapFrameDrawer::DrawMission(Surface& surface, const MapGeometry& g, const C
         route_.push_back(ToQt(p));
     surface.DrawPolyline(route_.data(), static_cast<int>(route_.size()),
                          RouteColour(mission, pens_), pens_.friendlyRoutePen.width(), clip_);
+}
+
+void MapFrameDrawer::DrawIconAt(Surface& surface, int bitmapId, int width, int height,
+                                ViewPoint centre, const QRect& clip) {
+    clip_ = clip;
+    DrawIcon(surface, bitmapId, width, height, centre);
 }
 
 void MapFrameDrawer::DrawIcon(Surface& surface, int bitmapId, int width, int height,

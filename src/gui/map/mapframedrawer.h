@@ -44,9 +44,14 @@ public:
     // The colour of view pixels beyond the map.
     static constexpr QRgb kBackground = 0xFF404040u;
 
+    // `selected` (may be null) is drawn with its selected icon.
     void Draw(Surface& backBuffer, MapPicture& picture, const MapGeometry& geometry,
               const COrvaneDoc& doc, const TargetTypeOptions& categories, const MeasureUnits& units,
-              const MapDisplay& display);
+              const MapDisplay& display, const CMission* selected = nullptr);
+
+    // The icon of `bitmapId` centred on `centre`, clipped to `clip`: the drag feedback.
+    void DrawIconAt(Surface& surface, int bitmapId, int width, int height, ViewPoint centre,
+                    const QRect& clip);
 
     // Icons are prepared again at their next use (after the icon size changed).
     void ForgetIcons();
@@ -66,7 +71,7 @@ private:
     void DrawArea(Surface& surface, const MapGeometry& g, const CTargetArea& area,
                   const TargetTypeOptions& categories, const MapDisplay& display);
     void DrawMission(Surface& surface, const MapGeometry& g, const CMission& mission,
-                     const MeasureUnits& units, const MapDisplay& display);
+                     const MeasureUnits& units, const MapDisplay& display, bool selected);
     void DrawIcon(Surface& surface, int bitmapId, int width, int height, ViewPoint centre);
     const ColourKeyedIcon& RunwayIcon(const std::string& alignment, const std::string& heading);
     void DrawLabel(Surface& surface, QPoint origin, const QString& text);

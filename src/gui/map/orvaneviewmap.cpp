@@ -53,21 +53,27 @@ void COrvaneViewMap::OnDocumentChanged(const DocumentChange& change) {
     case ChangeKind::Weather:
         return; // nothing the map shows
     case ChangeKind::Everything:
-        selected_ = nullptr;
+        ClearSelection();
         drawer_.ForgetLabels(nullptr);
         break;
     case ChangeKind::MissionList:
-        if (selected_ == change.mission || selected_ == change.replaced)
-            selected_ = nullptr;
+        FollowMissionList(change);
         drawer_.ForgetLabels(nullptr);
         break;
     case ChangeKind::Mission:
         // A selected mission that was hidden is no longer selected.
         if (selected_ && selected_->Visible != 1)
-            selected_ = nullptr;
+            ClearSelection();
         drawer_.ForgetLabels(change.mission); // its first leg starts at its position
         break;
     case ChangeKind::Waypoints:
+        // Someone else's insertion or removal moves the waypoints under the selection.
+        if (change.mission == selected_ && !writing_ && waypointSlot_ >= 0) {
+            waypointSlot_ = -1;
+            emit editStateChanged();
+        }
+        drawer_.ForgetLabels(change.mission);
+        break;
     case ChangeKind::Waypoint:
         drawer_.ForgetLabels(change.mission);
         break;
@@ -80,6 +86,20 @@ void COrvaneViewMap::OnDocumentChanged(const DocumentChange& change) {
         break;
     }
     viewport()->update();
+}
+
+// An edited copy takes over the selection of the mission it replaced (its waypoint too while
+// it still has one in that place); a removed mission is no longer selected.
+void COrvaneViewMap::FollowMissionList(const DocumentChange& change) {
+    if (change.replaced && selected_ == change.replaced) {
+        selected_ = change.mission;
+        if (waypointSlot_ >= int(selected_->Waypoints.size()))
+            waypointSlot_ = -1;
+        emit editStateChanged();
+    } else if (!change.replaced && selected_ == change.mission &&
+               doc_.Model().IndexOf(selected_) < 0) {
+        ClearSelection();
+    }
 }
 
 void COrvaneViewMap::ZoomIn() {
@@ -119,6 +139,9 @@ void COrvaneViewMap::LocateTarget(const CTarget& target) {
 
 void COrvaneViewMap::LocateMission(const CMission& mission) {
     selected_ = &mission;
+    missionSelected_ = true;
+    waypointSlot_ = -1;
+    emit editStateChanged();
     ::LocateMission(geometry_, mission);
     GeometryChanged();
 }
@@ -146,7 +169,8 @@ void COrvaneViewMap::SetShowAirbaseNames(bool on) {
 void COrvaneViewMap::ComposeFrame() {
     if (!geometry_.HasMap())
         return;
-    drawer_.Draw(backBuffer_, picture_, geometry_, doc_, config_, config_.GetUnits(), display_);
+    drawer_.Draw(backBuffer_, picture_, geometry_, doc_, config_, config_.GetUnits(), display_,
+                 selected_);
 }
 
 QImage COrvaneViewMap::RenderFrame() {
@@ -154,14 +178,26 @@ QImage COrvaneViewMap::RenderFrame() {
     return backBuffer_.Image().copy(0, 0, geometry_.clientWidth, geometry_.clientHeight);
 }
 
-void COrvaneViewMap::paintEvent(QPaintEvent*) {
+// While something is dragged the last frame stays: only the damaged region is restored
+// from it and the feedback drawn over.
+void COrvaneViewMap::paintEvent(QPaintEvent* event) {
     QPainter painter(viewport());
     if (!geometry_.HasMap()) {
         painter.fillRect(viewport()->rect(), QColor::fromRgb(MapFrameDrawer::kBackground));
         return;
     }
+    if (drag_ != Drag::None) {
+        PaintDragFeedback(painter, event->rect());
+        return;
+    }
     ComposeFrame();
     backBuffer_.PresentTo(painter, QPoint(0, 0), viewport()->size());
+    if (pending_) {
+        Surface& s = backBuffer_;
+        const QRect all = viewport()->rect();
+        drawer_.DrawIconAt(s, pendingIcon_, 24, 24, *pending_, all);
+        painter.drawImage(all, s.Image(), all);
+    }
 }
 
 void COrvaneViewMap::resizeEvent(QResizeEvent* event) {
@@ -177,6 +213,8 @@ void COrvaneViewMap::scrollContentsBy(int, int) {
         return;
     geometry_.scrollX = horizontalScrollBar()->value();
     geometry_.scrollY = verticalScrollBar()->value();
+    if (drag_ != Drag::None)
+        ComposeFrame();
     viewport()->update();
 }
 
@@ -195,16 +233,9 @@ void COrvaneViewMap::wheelEvent(QWheelEvent* event) {
     event->accept();
 }
 
-void COrvaneViewMap::mouseMoveEvent(QMouseEvent* event) {
-    if (geometry_.HasMap()) {
-        const QPoint p = event->position().toPoint();
-        const TheaterPoint t = ViewToTheater(geometry_, p.x(), p.y());
-        emit cursorMoved(t.x, t.y);
-    }
-    QAbstractScrollArea::mouseMoveEvent(event);
-}
-
 void COrvaneViewMap::GeometryChanged() {
+    if (drag_ != Drag::None)
+        ComposeFrame(); // the feedback goes over a frame of the new geometry
     SyncScrollBars();
     viewport()->update();
     emit zoomChanged(geometry_.scale);

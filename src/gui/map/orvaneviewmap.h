@@ -8,7 +8,15 @@
 // (without a picture the user is told, message 5065, and the frame shows another view).
 // Registers with the document and redraws on its changes; reads it as const. The document and
 // the options must outlive the view.
+//
+// It is also an editor. An edit mode (the map toolbar) decides what a left click does: select
+// (and drag) a mission or a waypoint, place a new air, ground or naval mission, or append
+// waypoints to the selected mission. Right clicks open the pop-up menu of a mission or a
+// waypoint, right drags pan, double clicks and Enter open the editing dialogs, Delete deletes.
+// Every change goes through one document operation; a drag changes the model once, when the
+// button is released, and until then only repaints the region it damages over the last frame.
 #include "document/documentobserver.h"
+#include "map/mapedit.h"
 #include "map/mapframedrawer.h"
 #include "map/mapgeometry.h"
 #include "platform/mappicture.h"
@@ -16,9 +24,14 @@
 
 #include <QAbstractScrollArea>
 
+#include <QRect>
+
 #include <memory>
+#include <optional>
 
 class CAXW1Config;
+class MissionDialogs;
+class QMenu;
 class CTarget;
 class CTargetArea;
 class CWaypoint;
@@ -54,8 +67,35 @@ public:
     void SetShowDurations(bool on);
     void SetShowAirbaseNames(bool on);
     const MapGeometry& Geometry() const { return geometry_; }
-    // The mission the last locate chose, or null.
+    // The mission last clicked or located, or null; a clicked waypoint's mission is selected
+    // with it. IsMissionSelected: the mission itself (not one of its waypoints) is the selection.
     const CMission* SelectedMission() const { return selected_; }
+    bool IsMissionSelected() const { return selected_ && missionSelected_; }
+    // The selected waypoint's place in the selected mission, or -1.
+    int SelectedWaypointSlot() const { return waypointSlot_; }
+
+    // What editing needs beyond the document: the dialogs and the questions' prompter. Without
+    // them (null) the view only shows and selects. Both must outlive the view.
+    void SetEditing(MissionDialogs* dialogs, Prompter* prompter);
+    MapEditMode EditMode() const { return mode_; }
+    // A mode button: its mode, or back to selecting when it is already on.
+    void ToggleEditMode(MapEditMode mode);
+    // Whether the commands of the selection can run now.
+    bool CanAddWaypoints() const;
+    bool CanDeleteMission() const { return IsMissionSelected() && prompter_; }
+
+    // The commands of the pop-up menus, on the selection.
+    void EditSelectedMission();
+    void DeleteSelectedMission();
+    void MakeSelectedClientFlight();
+    void LandSelectedFlight();
+    void EditSelectedWaypoint();
+    void InsertBeforeSelectedWaypoint();
+    void DeleteSelectedWaypoint();
+    // The pop-up menu of the selection (air mission, ground or naval mission, waypoint), or null
+    // when nothing is selected. Its actions carry their command numbers as data; the menu is a
+    // child of the view and must be destroyed before it.
+    std::unique_ptr<QMenu> ContextMenu();
 
     // Composes the frame of the current geometry in the back buffer, as a paint does.
     void ComposeFrame();
@@ -66,6 +106,8 @@ signals:
     void zoomChanged(double scale);
     // Theater coordinates under the mouse.
     void cursorMoved(double x, double y);
+    // The mode, the selection or what the commands can do changed: the frame's buttons follow.
+    void editStateChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -73,8 +115,32 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
     void wheelEvent(QWheelEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    enum class Drag { None, Mission, Waypoint };
+
+    void LeftClick(QPoint at);
+    void PlaceNewMission(QPoint at);
+    void AppendWaypoint(QPoint at);
+    void SelectAt(QPoint at);
+    void ClearSelection();
+    void RightClick(QPoint at, QPoint global);
+    void DragTo(QPoint cursor);
+    void EndDrag(bool keep);
+    void Pan(QPoint cursor);
+    // The region the drag's feedback covers with the dragged object at `centre`.
+    QRect DragDamage(ViewPoint centre) const;
+    void PaintDragFeedback(QPainter& painter, const QRect& region);
+    void OpenContextMenu(QPoint global);
+    void SetMode(MapEditMode mode);
+    void FollowMissionList(const DocumentChange& change);
+    TheaterPoint TheaterAt(QPoint at) const;
+    const CWaypoint* SelectedWaypoint() const;
     // After the geometry changed: the scroll bars follow it, the view redraws, the zoom shows.
     void GeometryChanged();
     void SyncScrollBars();
@@ -84,8 +150,25 @@ private:
     MapGeometry geometry_;
     MapPicture picture_;
     Surface backBuffer_;
+    Surface dragSurface_; // the last frame with the drag's feedback
     MapFrameDrawer drawer_;
     MapDisplay display_;
     const CMission* selected_ = nullptr;
+    bool missionSelected_ = false;
+    int waypointSlot_ = -1;
     bool syncing_ = false; // the view sets its scroll bars: no scroll of its own
+
+    MissionDialogs* dialogs_ = nullptr;
+    Prompter* prompter_ = nullptr;
+    MapEditMode mode_ = MapEditMode::Select;
+    bool writing_ = false;  // the view's own operation: its selection is already right
+    QPoint leftClick_;      // where the left button went down
+    QPoint lastRight_;      // the right drag's last point
+    bool leftDown_ = false; // pressed on the map, not in a dialog or menu since
+    ViewPoint grabOffset_;  // cursor less the grabbed object's centre
+    Drag drag_ = Drag::None;
+    ViewPoint dragCentre_;             // where the dragged object is drawn
+    QRect dragDamage_;                 // what the last feedback covered
+    std::optional<ViewPoint> pending_; // a new mission waiting for its dialog, and its icon
+    int pendingIcon_ = 0;
 };
