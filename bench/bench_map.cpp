@@ -1,9 +1,11 @@
 // One full frame of the map view: a 1920 x 1080 window over the demo theater "Valmerie" with
-// 500 missions of 20 waypoints, every label on, at zoom 0.5, 1, 16 and 128; and opening the map
-// view on the demo mission. Runs on the offscreen platform; needs the demo installation.
+// 500 missions of 20 waypoints, every label on, at zoom 0.5, 1, 16 and 128; a waypoint drag's
+// work per mouse move and on release; and opening the map view on the demo mission. Runs on the
+// offscreen platform; needs the demo installation.
 #include "config/axw1config.h"
 #include "document/configinstallation.h"
 #include "document/orvanedoc.h"
+#include "map/mapgeometry.h"
 #include "map/orvaneviewmap.h"
 #include "mission/mission.h"
 #include "prompter.h"
@@ -14,6 +16,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -135,6 +140,106 @@ void BM_MapFrame(benchmark::State& state) {
         f.map->ComposeFrame();
 }
 BENCHMARK(BM_MapFrame)->Arg(0)->Arg(1)->Arg(16)->Arg(128)->Unit(benchmark::kMillisecond);
+
+void SendMouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButton button,
+               Qt::MouseButtons buttons) {
+    QMouseEvent event(type, at, w->mapToGlobal(at), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(w, &event);
+}
+
+// Counts the paint events of a widget: proof that a benchmark's loop painted.
+struct PaintCounter : QObject {
+    long long count = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        count += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+// Where waypoint 2 of the busiest flight shows, pressed to start a drag (the view shown, so
+// that its damaged regions are painted as on screen).
+QPoint GrabWaypoint(Fixture& f, int zoom) {
+    f.map->show();
+    SetZoom(*f.map, f.doc, zoom);
+    QApplication::processEvents();
+    // Scrolled so that the waypoint stands in the middle of the window.
+    const CWaypoint& w = *f.doc.Missions()[262]->Waypoints[1];
+    const ViewPoint before = TheaterToViewPixel(f.map->Geometry(), w.Position.x, w.Position.y);
+    const QPoint centre = f.map->viewport()->rect().center();
+    f.map->horizontalScrollBar()->setValue(f.map->Geometry().scrollX + before.x - centre.x());
+    f.map->verticalScrollBar()->setValue(f.map->Geometry().scrollY + before.y - centre.y());
+    QApplication::processEvents();
+    const ViewPoint at = TheaterToViewPixel(f.map->Geometry(), w.Position.x, w.Position.y);
+    const QPoint p(at.x, at.y);
+    SendMouse(f.map->viewport(), QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
+    return p;
+}
+
+// One mouse move of a waypoint drag: the position followed and the damaged region repainted
+// over the last frame. The window system would paint at its own pace; the repaint is forced
+// here so that every move pays for its own.
+void BM_WaypointDragMove(benchmark::State& state) {
+    Fixture& f = Busy();
+    if (!f.map) {
+        state.SkipWithError("the demo theater's map did not load");
+        return;
+    }
+    const QPoint start = GrabWaypoint(f, static_cast<int>(state.range(0)));
+    QWidget* v = f.map->viewport();
+    if (f.map->SelectedWaypointSlot() < 0) {
+        state.SkipWithError("the waypoint was not grabbed");
+        return;
+    }
+    PaintCounter paints;
+    v->installEventFilter(&paints);
+    int step = 0;
+    for (auto _ : state) {
+        const QPoint to = start + QPoint(20 + (step % 40), 20 + (step % 25));
+        ++step;
+        SendMouse(v, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+        v->repaint(f.map->DragRepaintRegion());
+    }
+    v->removeEventFilter(&paints);
+    if (paints.count < state.iterations()) {
+        state.SkipWithError("the moves were not painted");
+        return;
+    }
+    state.SetLabel("scale " + std::to_string(f.map->Geometry().scale) + ", region " +
+                   std::to_string(f.map->DragRepaintRegion().width()) + " x " +
+                   std::to_string(f.map->DragRepaintRegion().height()));
+    // Dropped where it was: the model is left as the other benchmarks expect it.
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(f.map.get(), &escape);
+    SendMouse(v, QEvent::MouseButtonRelease, start, Qt::LeftButton, Qt::NoButton);
+    QApplication::processEvents();
+}
+BENCHMARK(BM_WaypointDragMove)->Arg(1)->Arg(16)->Unit(benchmark::kMicrosecond);
+
+// The end of a drag: the button released, the move given to the document, the full frame.
+void BM_WaypointDragRelease(benchmark::State& state) {
+    Fixture& f = Busy();
+    if (!f.map) {
+        state.SkipWithError("the demo theater's map did not load");
+        return;
+    }
+    const QPoint start = GrabWaypoint(f, 16);
+    QWidget* v = f.map->viewport();
+    SendMouse(v, QEvent::MouseButtonRelease, start, Qt::LeftButton, Qt::NoButton);
+    int step = 0;
+    for (auto _ : state) {
+        const QPoint from = start + QPoint(step % 2 ? 30 : 0, 0);
+        const QPoint to = start + QPoint(step % 2 ? 0 : 30, 0);
+        ++step;
+        state.PauseTiming();
+        SendMouse(v, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+        SendMouse(v, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+        QApplication::processEvents();
+        state.ResumeTiming();
+        SendMouse(v, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_WaypointDragRelease)->Unit(benchmark::kMillisecond);
 
 std::string DemoMission() {
     QFile file(QDir(kDemo).filePath(QStringLiteral("Missions/Valmerie_OperationTonnerre.msn")));

@@ -80,6 +80,8 @@ public:
     MapEditMode EditMode() const { return mode_; }
     // A mode button: its mode, or back to selecting when it is already on.
     void ToggleEditMode(MapEditMode mode);
+    // The region the last drag move asked to repaint (empty when nothing is dragged).
+    QRect DragRepaintRegion() const { return dragRepaint_; }
     // Whether the commands of the selection can run now.
     bool CanAddWaypoints() const;
     bool CanDeleteMission() const { return IsMissionSelected() && prompter_; }
@@ -169,6 +171,7 @@ private:
     Drag drag_ = Drag::None;
     ViewPoint dragCentre_;             // where the dragged object is drawn
     QRect dragDamage_;                 // what the last feedback covered
+    QRect dragRepaint_;                // what the last move asked to repaint
     std::optional<ViewPoint> pending_; // a new mission waiting for its dialog, and its icon
     int pendingIcon_ = 0;
 };

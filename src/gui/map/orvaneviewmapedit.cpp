@@ -201,7 +201,8 @@ void COrvaneViewMap::DragTo(QPoint cursor) {
     }
     dragCentre_ = {cursor.x() - grabOffset_.x, cursor.y() - grabOffset_.y};
     const QRect damage = DragDamage(dragCentre_);
-    viewport()->update(damage.united(dragDamage_));
+    dragRepaint_ = damage.united(dragDamage_);
+    viewport()->update(dragRepaint_);
     dragDamage_ = damage;
 }
 
@@ -256,6 +257,7 @@ void COrvaneViewMap::mouseReleaseEvent(QMouseEvent* event) {
 void COrvaneViewMap::EndDrag(bool keep) {
     const Drag drag = drag_;
     drag_ = Drag::None;
+    dragRepaint_ = QRect();
     leftDown_ = false;
     viewport()->update();
     if (!keep || !selected_)
