@@ -1,5 +1,7 @@
 #include "app/leftview.h"
 
+#include "dialogs/missiondialogs.h"
+
 #include "document/orvanedoc.h"
 #include "ids/commandids.h"
 #include "ids/stringids.h"
@@ -203,16 +205,13 @@ void CLeftView::EditCurrent() {
     if (!item)
         return;
     const ItemKind kind = KindOf(item);
-    if (kind == ItemKind::Mission && editMission) {
-        const CMission* mission = ObjectOf<CMission>(item);
-        if (std::unique_ptr<CMission> edited = editMission(*mission))
-            doc_.ReplaceMission(mission, std::move(edited));
-    } else if (kind == ItemKind::Waypoint && editWaypoint) {
-        const CMission* mission = ObjectOf<CMission>(item->parent());
-        const CWaypoint* waypoint = ObjectOf<CWaypoint>(item);
-        if (std::unique_ptr<CWaypoint> edited = editWaypoint(*mission, *waypoint))
-            doc_.ReplaceWaypoint(mission, item->parent()->indexOfChild(item), *edited);
-    }
+    if (!dialogs_)
+        return;
+    if (kind == ItemKind::Mission)
+        dialogs_->EditMission(this, *ObjectOf<CMission>(item));
+    else if (kind == ItemKind::Waypoint)
+        dialogs_->EditWaypoint(this, *ObjectOf<CMission>(item->parent()),
+                               item->parent()->indexOfChild(item));
 }
 
 void CLeftView::LocateCurrent() {
@@ -256,7 +255,7 @@ std::unique_ptr<QMenu> CLeftView::ContextMenuFor(const QTreeWidgetItem* item) {
     const ItemKind kind = KindOf(item);
     if (kind == ItemKind::Mission) {
         QAction* edit = add(tr("&Editer"), CommandId::TreeEdit);
-        edit->setEnabled(bool(editMission));
+        edit->setEnabled(dialogs_ != nullptr);
         connect(edit, &QAction::triggered, this, &CLeftView::EditCurrent);
         connect(add(tr("&Localiser"), CommandId::TreeLocate), &QAction::triggered, this,
                 &CLeftView::LocateCurrent);

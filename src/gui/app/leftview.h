@@ -10,7 +10,6 @@
 #include <QHash>
 #include <QTreeWidget>
 
-#include <functional>
 #include <memory>
 
 class CMission;
@@ -18,6 +17,7 @@ class CTargetArea;
 class CTarget;
 class CWaypoint;
 class COrvaneDoc;
+class MissionDialogs;
 class Prompter;
 class QMenu;
 
@@ -45,12 +45,9 @@ public:
     // destroyed before it.
     std::unique_ptr<QMenu> ContextMenuFor(const QTreeWidgetItem* item);
 
-    // Opens the editing dialog of a mission or waypoint item on a copy; returns the edited
-    // copy, or nothing when the dialog was cancelled. The tree hands the copy to the document.
-    // Set by the frame as the dialogs exist.
-    std::function<std::unique_ptr<CMission>(const CMission& mission)> editMission;
-    std::function<std::unique_ptr<CWaypoint>(const CMission& mission, const CWaypoint& waypoint)>
-        editWaypoint;
+    // The dialogs "Editer" opens on a mission or a waypoint item (null: "Editer" is inactive).
+    // They give their result to the document, and the tree follows it. Must outlive the view.
+    void SetDialogs(MissionDialogs* dialogs) { dialogs_ = dialogs; }
 
     QTreeWidgetItem* ItemFor(const void* object) const { return items_.value(object); }
     static ItemKind KindOf(const QTreeWidgetItem* item);
@@ -82,6 +79,7 @@ private:
 
     COrvaneDoc& doc_;
     Prompter& prompter_;
+    MissionDialogs* dialogs_ = nullptr;
     QHash<const void*, QTreeWidgetItem*> items_;
     QTreeWidgetItem* targetsGroup_ = nullptr;
     QTreeWidgetItem* airGroup_ = nullptr;

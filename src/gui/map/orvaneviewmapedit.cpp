@@ -301,6 +301,11 @@ void COrvaneViewMap::mouseDoubleClickEvent(QMouseEvent* event) {
 
 // The keyboard's way to what the mouse does on the selection.
 void COrvaneViewMap::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, QPoint(), QCursor::pos());
+        contextMenuEvent(&menu);
+        return;
+    }
     switch (event->key()) {
     case Qt::Key_Escape:
         if (drag_ != Drag::None)
