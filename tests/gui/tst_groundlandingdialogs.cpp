@@ -600,11 +600,18 @@ void TestGroundLandingDialogs::landingListsTheSidesBasesThenCarriers() {
     QCOMPARE(list->headerItem()->text(0), QStringLiteral("Bases et porte-avions"));
     QCOMPARE(list->headerItem()->text(1), QStringLiteral("Distance"));
     QCOMPARE(list->headerItem()->text(2), QStringLiteral("Coordonnées"));
-    QCOMPARE((QList<int>{list->columnWidth(0), list->columnWidth(1)}), (QList<int>{150, 80}));
     QList<QStringList> shown;
     for (int i = 0; i < list->topLevelItemCount(); ++i)
         shown << Row(list->topLevelItem(i));
     QCOMPARE(shown, rows);
+    // At least the usual widths, and nothing cut.
+    const int usual[] = {150, 80, 150};
+    for (int column = 0; column < 3; ++column) {
+        QVERIFY(list->columnWidth(column) >= usual[column]);
+        for (const QStringList& row : rows)
+            QVERIFY2(list->fontMetrics().horizontalAdvance(row[column]) < list->columnWidth(column),
+                     qPrintable(row[column]));
+    }
     QVERIFY(!Field<QLabel>(dialog, "emptyNote")->isVisibleTo(&dialog));
 }
 

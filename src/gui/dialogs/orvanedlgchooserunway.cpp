@@ -12,9 +12,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -46,11 +48,8 @@ COrvaneDlgChooseRunway::COrvaneDlgChooseRunway(const COrvaneDoc& doc,
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setSelectionBehavior(QAbstractItemView::SelectRows);
     list_->setAllColumnsShowFocus(true);
-    list_->setColumnWidth(0, 150);
-    list_->setColumnWidth(1, 80);
-    list_->setColumnWidth(2, 150);
-    list_->setMinimumSize(400, 200);
     FillList(mission.Position.x, mission.Position.y);
+    FitColumns();
 
     auto* empty = new QLabel(tr("Aucune base ni porte-avions pour ce camp."), this);
     empty->setObjectName(QStringLiteral("emptyNote"));
@@ -92,6 +91,19 @@ void COrvaneDlgChooseRunway::FillList(double fromX, double fromY) {
         auto* row = new QTreeWidgetItem(list_, {FromModel(place.name), distance, where});
         row->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
     }
+}
+
+// The usual widths, widened where a name or a pair of coordinates would be cut; the list is
+// wide enough to show every column.
+void COrvaneDlgChooseRunway::FitColumns() {
+    const int usual[] = {150, 80, 150};
+    int total = 2 * list_->frameWidth() + list_->verticalScrollBar()->sizeHint().width();
+    for (int column = 0; column < 3; ++column) {
+        list_->resizeColumnToContents(column);
+        list_->setColumnWidth(column, std::max(usual[column], list_->columnWidth(column)));
+        total += list_->columnWidth(column);
+    }
+    list_->setMinimumSize(total, 200);
 }
 
 void COrvaneDlgChooseRunway::AppendLanding(const StartPosition& place) {

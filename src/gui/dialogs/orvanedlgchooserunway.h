@@ -37,6 +37,7 @@ protected:
 
 private:
     void FillList(double fromX, double fromY);
+    void FitColumns();
     void AppendLanding(const StartPosition& place);
 
     std::unique_ptr<CAircraftMission> copy_;
