@@ -171,7 +171,8 @@ private slots:
     void listsFollowTheNavalFlag_data();
     void listsFollowTheNavalFlag();
     void openingShowsTheMissionInDisplayUnits();
-    void anEmptyTextureOpensWithNoneSelected();
+    void textureOfTheUnitType_data();
+    void textureOfTheUnitType();
     void numberAndFormationGoTogether_data();
     void numberAndFormationGoTogether();
     void okWritesTheCopyInMetres();
@@ -302,14 +303,43 @@ void TestGroundLandingDialogs::openingShowsTheMissionInDisplayUnits() {
     QCOMPARE(Field<QLineEdit>(dialog, "heading")->text(), QStringLiteral("90"));
 }
 
-void TestGroundLandingDialogs::anEmptyTextureOpensWithNoneSelected() {
+void TestGroundLandingDialogs::textureOfTheUnitType_data() {
+    QTest::addColumn<QString>("texture");
+    QTest::addColumn<bool>("newType");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("empty: none selected") << "" << false << -1 << "";
+    QTest::newRow("listed") << "Char_Sable" << false << 1 << "Char_Sable";
+    QTest::newRow("not installed: kept") << "Char_Camo" << false << -1 << "Char_Camo";
+    QTest::newRow("not installed, type chosen again") << "Char_Camo" << true << -1 << "";
+}
+
+// The texture list is the unit type's; a texture it does not hold is not lost by an edit of
+// another field.
+void TestGroundLandingDialogs::textureOfTheUnitType() {
+    QFETCH(QString, texture);
+    QFETCH(bool, newType);
+    QFETCH(int, selected);
+    QFETCH(QString, written);
     CGroundMission mission;
     mission.UnitType = "Char";
+    mission.Texture = texture.toStdString();
+    mission.Name = "Colonne";
+    mission.Alignment = "ENEMY";
+    mission.Heading = "0";
     COrvaneDlgGroundMission dialog(*doc_, TestConfig(), mission, 0, false);
-    const QComboBox* texture = Field<QComboBox>(dialog, "texture");
-    QCOMPARE(texture->count(), 2);
-    QCOMPARE(texture->currentIndex(), -1);
-    QCOMPARE(texture->currentText(), QString());
+    const QComboBox* list = Field<QComboBox>(dialog, "texture");
+    QCOMPARE(list->count(), 2);
+    QCOMPARE(list->currentIndex(), selected);
+    Field<QLineEdit>(dialog, "name")->setText(QStringLiteral("Colonne Sud"));
+    if (newType) {
+        Choose(Field<QComboBox>(dialog, "unitType"), QStringLiteral("Camion (Camion 6x6)"));
+        Choose(Field<QComboBox>(dialog, "unitType"), QStringLiteral("Char (Char de combat)"));
+    }
+    dialog.accept();
+    const std::unique_ptr<CGroundMission> edited = dialog.TakeResult();
+    QVERIFY(edited);
+    QCOMPARE(QString::fromStdString(edited->Texture), written);
 }
 
 void TestGroundLandingDialogs::numberAndFormationGoTogether_data() {

@@ -96,7 +96,6 @@ COrvaneDlgGroundMission::COrvaneDlgGroundMission(const COrvaneDoc& /*doc*/,
     FillLists();
     ShowMission();
     ConnectEdits();
-    loading_ = false;
     unitType_->setFocus();
 }
 
@@ -135,45 +134,47 @@ void COrvaneDlgGroundMission::CreateControls() {
 // Four columns: a caption and its control, twice; the wide controls span both pairs. The
 // controls are made in reading order, which is the Tab order.
 void COrvaneDlgGroundMission::AddFields(QGridLayout& grid) {
-    unitType_ = new QComboBox(this);
-    unitType_->setObjectName(QStringLiteral("unitType"));
+    AddUnitFields(grid);
+    AddPlaceFields(grid);
+    grid.setColumnStretch(1, 1);
+    grid.setColumnStretch(3, 1);
+}
+
+// Rows 0 to 4: what the unit is.
+void COrvaneDlgGroundMission::AddUnitFields(QGridLayout& grid) {
+    unitType_ = NewList("unitType");
     AddCaption(grid, 0, 0, tr("Type d'&unité"), unitType_);
     grid.addWidget(unitType_, 0, 1, 1, 3);
 
-    name_ = new QLineEdit(this);
-    name_->setObjectName(QStringLiteral("name"));
-    name_->setValidator(new SingleLineValidator(name_));
+    name_ = NewField("name", true);
     AddCaption(grid, 1, 0, tr("&Nom"), name_);
     grid.addWidget(name_, 1, 1);
-    alignment_ = new QComboBox(this);
-    alignment_->setObjectName(QStringLiteral("alignment"));
+    alignment_ = NewList("alignment");
     alignment_->addItems(kSides);
     AddCaption(grid, 1, 2, tr("&Alignement"), alignment_);
     grid.addWidget(alignment_, 1, 3);
 
-    size_ = new QComboBox(this);
-    size_->setObjectName(QStringLiteral("size"));
+    size_ = NewList("size");
     for (int n = 1; n <= 16; ++n)
         size_->addItem(QString::number(n));
     AddCaption(grid, 2, 0, tr("Nom&bre"), size_);
     grid.addWidget(size_, 2, 1);
-    formation_ = new QComboBox(this);
-    formation_->setObjectName(QStringLiteral("formation"));
+    formation_ = NewList("formation");
     AddCaption(grid, 2, 2, tr("Type de &formation"), formation_);
     grid.addWidget(formation_, 2, 3);
 
-    texture_ = new QComboBox(this);
-    texture_->setObjectName(QStringLiteral("texture"));
+    texture_ = NewList("texture");
     AddCaption(grid, 3, 0, tr("&Texture"), texture_);
     grid.addWidget(texture_, 3, 1, 1, 3);
     static_ = new QCheckBox(tr("Mission &statique"), this);
     static_->setObjectName(QStringLiteral("static"));
     grid.addWidget(static_, 4, 1, 1, 3);
+}
 
-    x_ = new QLineEdit(this);
-    x_->setObjectName(QStringLiteral("x"));
-    y_ = new QLineEdit(this);
-    y_->setObjectName(QStringLiteral("y"));
+// Rows 5 to 7: where it starts and how it moves off.
+void COrvaneDlgGroundMission::AddPlaceFields(QGridLayout& grid) {
+    x_ = NewField("x", false);
+    y_ = NewField("y", false);
     AddCaption(grid, 5, 0, tr("&Position"), x_);
     auto* position = new QHBoxLayout;
     position->addWidget(WithUnit(x_, MeasureKind::Distance));
@@ -181,9 +182,7 @@ void COrvaneDlgGroundMission::AddFields(QGridLayout& grid) {
     position->addStretch(1);
     grid.addLayout(position, 5, 1, 1, 3);
 
-    heading_ = new QLineEdit(this);
-    heading_->setObjectName(QStringLiteral("heading"));
-    heading_->setValidator(new SingleLineValidator(heading_));
+    heading_ = NewField("heading", true);
     AddCaption(grid, 6, 0, tr("&Cap initial (N = 0, E = 90, S = 180, O = 270)"), heading_, 2);
     auto* heading = new QHBoxLayout;
     heading->addWidget(heading_);
@@ -191,12 +190,25 @@ void COrvaneDlgGroundMission::AddFields(QGridLayout& grid) {
     heading->addStretch(1);
     grid.addLayout(heading, 6, 2, 1, 2);
 
-    speed_ = new QLineEdit(this);
-    speed_->setObjectName(QStringLiteral("speed"));
+    speed_ = NewField("speed", false);
     AddCaption(grid, 7, 0, tr("&Vitesse initiale"), speed_);
     grid.addWidget(WithUnit(speed_, MeasureKind::Speed), 7, 1);
-    grid.setColumnStretch(1, 1);
-    grid.setColumnStretch(3, 1);
+}
+
+QComboBox* COrvaneDlgGroundMission::NewList(const char* name) {
+    auto* list = new QComboBox(this);
+    list->setObjectName(QLatin1String(name));
+    return list;
+}
+
+// `textToFile`: the text goes into the mission file as typed, so it must stay on one line.
+// Numbers are read back as numbers and need no such care.
+QLineEdit* COrvaneDlgGroundMission::NewField(const char* name, bool textToFile) {
+    auto* field = new QLineEdit(this);
+    field->setObjectName(QLatin1String(name));
+    if (textToFile)
+        field->setValidator(new SingleLineValidator(field));
+    return field;
 }
 
 QLabel* COrvaneDlgGroundMission::AddCaption(QGridLayout& grid, int row, int column,
@@ -255,6 +267,7 @@ void COrvaneDlgGroundMission::ShowMission() {
     heading_->setText(FromModel(m.Heading));
     static_->setChecked(text::EqualsNoCase(m.StaticMission, "TRUE"));
     shown_ = {x_->text(), y_->text(), speed_->text()};
+    textureChosen_ = false;
     modified_ = false;
 }
 
@@ -268,16 +281,18 @@ void COrvaneDlgGroundMission::SelectUnitType(const QString& type) {
 }
 
 // Every edit marks the copy modified; the lists with a rule of their own run it first.
+// Connected once the mission is shown, so that showing it is no edit.
 void COrvaneDlgGroundMission::ConnectEdits() {
-    connect(unitType_, &QComboBox::currentIndexChanged, this, [this] {
-        if (!loading_)
-            UnitTypeChanged();
-    });
+    connect(unitType_, &QComboBox::currentIndexChanged, this,
+            &COrvaneDlgGroundMission::UnitTypeChanged);
     connect(formation_, &QComboBox::currentIndexChanged, this,
             &COrvaneDlgGroundMission::FormationChanged);
     connect(size_, &QComboBox::currentIndexChanged, this, &COrvaneDlgGroundMission::SizeChanged);
-    for (QComboBox* list : {alignment_, texture_})
-        connect(list, &QComboBox::currentIndexChanged, this, &COrvaneDlgGroundMission::Modified);
+    connect(alignment_, &QComboBox::currentIndexChanged, this, &COrvaneDlgGroundMission::Modified);
+    connect(texture_, &QComboBox::currentIndexChanged, this, [this] {
+        textureChosen_ = true;
+        Modified();
+    });
     for (QLineEdit* field : {name_, x_, y_, heading_, speed_})
         connect(field, &QLineEdit::textChanged, this, &COrvaneDlgGroundMission::Modified);
     connect(static_, &QCheckBox::toggled, this, &COrvaneDlgGroundMission::Modified);
@@ -293,6 +308,7 @@ void COrvaneDlgGroundMission::UnitTypeChanged() {
     texture_->clear();
     texture_->addItems(Lines(config_.GetGroundObjectTextures(ToModel(type))));
     texture_->setCurrentIndex(-1);
+    textureChosen_ = true;
 }
 
 // One unit stands alone: "Single" and the number 1 go together.
@@ -309,8 +325,7 @@ void COrvaneDlgGroundMission::SizeChanged() {
 }
 
 void COrvaneDlgGroundMission::Modified() {
-    if (!loading_)
-        modified_ = true;
+    modified_ = true;
 }
 
 QWidget* COrvaneDlgGroundMission::MissingField(QString& caption) const {
@@ -341,7 +356,8 @@ double COrvaneDlgGroundMission::ToMetres(int kind, const QString& text) const {
 }
 
 // A converted value read back is rounded twice: a field left as it was shown keeps the
-// mission's own value, so that saving other changes does not alter it.
+// mission's own value, so that saving other changes does not alter it. So does a texture the
+// list does not hold, until a texture or another unit type is chosen.
 void COrvaneDlgGroundMission::WriteCopy() {
     CGroundMission& m = *copy_;
     m.UnitType = ToModel(UnitTypeOf(unitType_->currentText()));
@@ -356,7 +372,8 @@ void COrvaneDlgGroundMission::WriteCopy() {
     m.FormationType = ToModel(formation_->currentText());
     m.Size = ToModel(size_->currentText());
     m.Heading = ToModel(heading_->text());
-    m.Texture = ToModel(TextureOf(texture_->currentText()));
+    if (textureChosen_)
+        m.Texture = ToModel(TextureOf(texture_->currentText()));
     if (speed_->text() != shown_.speed || m.Speed.empty())
         m.Speed = text::FormatSignificant10(ToMetres(MeasureKind::Speed, speed_->text()));
     m.StaticMission = static_->isChecked() ? "TRUE" : "FALSE";

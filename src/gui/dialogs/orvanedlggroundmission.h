@@ -6,7 +6,8 @@
 // document in one operation. Cancel with changes asks first (5032); only Yes closes.
 //
 // Positions and speeds are shown in the configuration's display units; the copy holds metres,
-// and a converted field left as it was shown keeps the mission's exact value.
+// and a converted field left as it was shown keeps the mission's exact value (as does a
+// texture missing from the installation, until another is chosen).
 // OK with a required field empty keeps the dialog open, names the field and puts the focus on
 // it. The naval flag (1 naval, 0 ground) decides the title, the picture, the unit list and the
 // formations, and is stored into the copy; a naval mission's carrier flag follows its type.
@@ -42,6 +43,10 @@ public:
 private:
     void CreateControls();
     void AddFields(QGridLayout& grid);
+    void AddUnitFields(QGridLayout& grid);
+    void AddPlaceFields(QGridLayout& grid);
+    QComboBox* NewList(const char* name);
+    QLineEdit* NewField(const char* name, bool textToFile);
     QLabel* AddCaption(QGridLayout& grid, int row, int column, const QString& text, QWidget* buddy,
                        int span = 1);
     QWidget* WithUnit(QLineEdit* field, int kind);
@@ -64,7 +69,8 @@ private:
     int naval_;
     bool isNew_;
     bool modified_ = false;
-    bool loading_ = true;
+    // A texture or another unit type was chosen: the texture is the list's from now on.
+    bool textureChosen_ = false;
     // The converted fields as ShowMission wrote them.
     struct {
         QString x, y, speed;
