@@ -385,6 +385,8 @@ void COrvaneDlgGroundMission::WriteCopy() {
 // Without an edit an existing mission is left as it was. Otherwise every required field must
 // be filled: the first empty one is named and takes the focus, and the dialog stays open.
 void COrvaneDlgGroundMission::accept() {
+    if (!copy_) // already handed back
+        return;
     if (modified_ || isNew_) {
         QString caption;
         if (QWidget* missing = MissingField(caption)) {
