@@ -399,6 +399,84 @@
     </message>
 </context>
 <context>
+    <name>COrvaneDlgChooseRunway</name>
+    <message>
+        <source>Définir l&apos;atterrissage</source>
+        <translation>Set the landing</translation>
+    </message>
+    <message>
+        <source>Aucune base ni porte-avions pour ce camp.</source>
+        <translation>No airbase or carrier for this side.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>COrvaneDlgGroundMission</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Type d&apos;&amp;unité</source>
+        <translation>&amp;Unit type</translation>
+    </message>
+    <message>
+        <source>&amp;Nom</source>
+        <translation>&amp;Name</translation>
+    </message>
+    <message>
+        <source>&amp;Alignement</source>
+        <translation>&amp;Side</translation>
+    </message>
+    <message>
+        <source>Nom&amp;bre</source>
+        <translation>Num&amp;ber</translation>
+    </message>
+    <message>
+        <source>Type de &amp;formation</source>
+        <translation>&amp;Formation type</translation>
+    </message>
+    <message>
+        <source>&amp;Texture</source>
+        <translation>&amp;Texture</translation>
+    </message>
+    <message>
+        <source>Mission &amp;statique</source>
+        <translation>Static &amp;mission</translation>
+    </message>
+    <message>
+        <source>&amp;Position</source>
+        <translation>&amp;Position</translation>
+    </message>
+    <message>
+        <source>&amp;Cap initial (N = 0, E = 90, S = 180, O = 270)</source>
+        <translation>Initial &amp;heading (N = 0, E = 90, S = 180, W = 270)</translation>
+    </message>
+    <message>
+        <source>degrés</source>
+        <translation>degrees</translation>
+    </message>
+    <message>
+        <source>&amp;Vitesse initiale</source>
+        <translation>Initial spee&amp;d</translation>
+    </message>
+    <message>
+        <source>Champ obligatoire : %1</source>
+        <translation>Required field: %1</translation>
+    </message>
+</context>
+<context>
     <name>COrvaneDlgInstallation</name>
     <message>
         <source>Installations de AXW1</source>
