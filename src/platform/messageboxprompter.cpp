@@ -48,11 +48,24 @@ bool MessageBoxPrompter::AskDestructive(int stringId, const std::vector<std::str
                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
+namespace {
+
+Prompter::Answer AnswerOf(QMessageBox::StandardButton button) {
+    if (button == QMessageBox::Yes)
+        return Prompter::Answer::Yes;
+    return button == QMessageBox::No ? Prompter::Answer::No : Prompter::Answer::Cancel;
+}
+
+} // namespace
+
 Prompter::Answer MessageBoxPrompter::AskYesNoCancel(int stringId,
                                                     const std::vector<std::string>& args) {
-    const auto button = Show(parent_, QMessageBox::Question, Text(stringId, args),
-                             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-    if (button == QMessageBox::Yes)
-        return Answer::Yes;
-    return button == QMessageBox::No ? Answer::No : Answer::Cancel;
+    return AnswerOf(Show(parent_, QMessageBox::Question, Text(stringId, args),
+                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel));
+}
+
+Prompter::Answer MessageBoxPrompter::AskToDiscard(int stringId) {
+    return AnswerOf(Show(parent_, QMessageBox::Warning, Text(stringId, {}),
+                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                         QMessageBox::No));
 }

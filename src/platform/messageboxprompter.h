@@ -18,6 +18,9 @@ public:
     bool AskYesNo(int stringId, const std::vector<std::string>& args) override;
     bool AskDestructive(int stringId, const std::vector<std::string>& args) override;
     Answer AskYesNoCancel(int stringId, const std::vector<std::string>& args) override;
+    // An editing dialog's Cancel with changes: Yes, No and Cancel under a warning icon, No the
+    // default, so that a stray Enter keeps the changes.
+    Answer AskToDiscard(int stringId);
 
 private:
     QWidget* parent_;

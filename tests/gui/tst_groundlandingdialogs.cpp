@@ -520,9 +520,19 @@ void TestGroundLandingDialogs::cancelAfterAnEditAsks() {
     // Without an edit, a box that should not come is answered all the same, and noted.
     std::optional<BoxAnswerer> unexpected;
     QString question;
+    // A warning, and a stray Enter keeps the changes.
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
     if (edited) {
         Field<QCheckBox>(dialog, "static")->setChecked(false);
-        AnswerNextBox(answer, &question);
+        OnNextModal([&](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            QVERIFY(box);
+            question = box->text();
+            icon = box->icon();
+            defaultButton = box->standardButton(box->defaultButton());
+            box->button(answer)->click();
+        });
     } else {
         unexpected.emplace();
     }
@@ -530,9 +540,12 @@ void TestGroundLandingDialogs::cancelAfterAnEditAsks() {
     QCOMPARE(!dialog.isVisible(), closes);
     if (unexpected)
         QVERIFY2(unexpected->texts.isEmpty(), qPrintable(unexpected->texts.join(u'|')));
-    if (edited)
+    if (edited) {
         QCOMPARE(question, QStringLiteral("Attention! Les changements que vous avez effectué "
                                           "vont être perdus.\nVoulez-vous vraiment annuler ?"));
+        QCOMPARE(icon, QMessageBox::Warning);
+        QCOMPARE(defaultButton, QMessageBox::No);
+    }
     QVERIFY(!dialog.TakeResult());
 }
 

@@ -402,8 +402,8 @@ void COrvaneDlgGroundMission::accept() {
 }
 
 void COrvaneDlgGroundMission::reject() {
-    if (modified_ && MessageBoxPrompter(this).AskYesNoCancel(StringId::ConfirmCancelGroundMission,
-                                                             {}) != Prompter::Answer::Yes)
+    if (modified_ && MessageBoxPrompter(this).AskToDiscard(StringId::ConfirmCancelGroundMission) !=
+                         Prompter::Answer::Yes)
         return;
     QDialog::reject();
 }
