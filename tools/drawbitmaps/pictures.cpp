@@ -187,7 +187,8 @@ QImage DrawAirMission() {
     QImage image = PaintScene(scene);
     QPainter painter;
     BeginPainter(painter, image);
-    PaintTitle(painter, QRect(16, 572, 240, 60), 36, QString::fromUtf8("Mission aérienne"));
+    // No words beside the name: the picture serves every language.
+    PaintTitle(painter, QRect(16, 572, 240, 60), 36, QString());
     painter.end();
     PaintFrame(image);
     return image.convertToFormat(QImage::Format_RGB32);
@@ -226,7 +227,7 @@ BitmapList DrawPictures() {
             {BitmapId::Welcome, DrawWelcome()},
             {BitmapId::AirMissionPicture, DrawAirMission()},
             {BitmapId::GroundMissionPicture,
-             DrawUnitBanner(57u, 0.30, false, QString::fromUtf8("Mission terrestre"))},
+             DrawUnitBanner(57u, 0.30, false, QString())},
             {BitmapId::NavalMissionPicture,
-             DrawUnitBanner(63u, 0.80, true, QString::fromUtf8("Mission navale"))}};
+             DrawUnitBanner(63u, 0.80, true, QString())}};
 }
