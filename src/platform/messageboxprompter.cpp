@@ -56,3 +56,13 @@ Prompter::Answer MessageBoxPrompter::AskYesNoCancel(int stringId,
         return Answer::Yes;
     return button == QMessageBox::No ? Answer::No : Answer::Cancel;
 }
+
+Prompter::Answer MessageBoxPrompter::AskWarningYesNoCancel(int stringId,
+                                                           const std::vector<std::string>& args) {
+    const auto button =
+        Show(parent_, QMessageBox::Warning, Text(stringId, args),
+             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::No);
+    if (button == QMessageBox::Yes)
+        return Answer::Yes;
+    return button == QMessageBox::No ? Answer::No : Answer::Cancel;
+}

@@ -18,6 +18,9 @@ public:
     bool AskYesNo(int stringId, const std::vector<std::string>& args) override;
     bool AskDestructive(int stringId, const std::vector<std::string>& args) override;
     Answer AskYesNoCancel(int stringId, const std::vector<std::string>& args) override;
+    // Yes/No/Cancel with a warning icon, for a question whose Yes throws work away (an edit
+    // dialog's changes); No is the default answer.
+    Answer AskWarningYesNoCancel(int stringId, const std::vector<std::string>& args);
 
 private:
     QWidget* parent_;
