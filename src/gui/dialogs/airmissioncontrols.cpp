@@ -64,7 +64,7 @@ QVBoxLayout* LabelledCell(QLabel* label, QWidget* field, QWidget* unit = nullptr
     if (unit)
         row->addWidget(unit);
     auto* cell = new QVBoxLayout;
-    cell->setSpacing(2);
+    cell->setSpacing(1);
     cell->addWidget(label);
     cell->addLayout(row);
     return cell;
@@ -241,6 +241,8 @@ QGroupBox* CAirMissionControls::CreateAdditionalGroup(QWidget* dialog) {
         LabelledCell(BuddyLabel(tr("Num&éro d'avion"), aircraftNumber, g), aircraftNumber), 2, 2);
     grid->setColumnStretch(1, 1);
     grid->setHorizontalSpacing(12);
+    grid->setVerticalSpacing(3);
+    grid->setContentsMargins(9, 3, 9, 6);
     return additional;
 }
 

@@ -51,8 +51,10 @@ COrvaneDlgAircraftMission::COrvaneDlgAircraftMission(const COrvaneDoc& doc,
       isNew_(isNew), picture_(LoadBitmap(BitmapId::AirMissionPicture)),
       c_(this, picture_.isNull() ? 0 : picture_.width()) {
     setWindowTitle(tr("Ajout d'une mission aérienne"));
+    ensurePolished();
     // The width holds the additional information too and never changes.
     width_ = layout()->sizeHint().width();
+    FitStartListToHeight();
     Initialise();
     ConnectChanges();
     c_.aircraftType->setFocus();
@@ -254,6 +256,15 @@ void COrvaneDlgAircraftMission::ApplyEnablingRule() {
     c_.startList->setEnabled(onGround);
     for (QLineEdit* field : {c_.x, c_.y, c_.z, c_.heading, c_.speed})
         field->setEnabled(!onGround);
+}
+
+void COrvaneDlgAircraftMission::FitStartListToHeight() {
+    // The list takes the height the collapsed dialog leaves, so that showing the additional
+    // information only adds below and moves nothing.
+    c_.additional->hide();
+    layout()->invalidate();
+    const int spare = CollapsedHeight - layout()->totalMinimumSize().height();
+    c_.startList->setFixedHeight(c_.startList->minimumHeight() + std::max(0, spare));
 }
 
 void COrvaneDlgAircraftMission::ShowMoreInformation(bool shown) {

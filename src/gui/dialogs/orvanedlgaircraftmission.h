@@ -66,6 +66,7 @@ private:
 
     void ConnectChanges();
     void SetModified() { modified_ = true; }
+    void FitStartListToHeight();
     void ApplyEnablingRule();
     void ShowMoreInformation(bool shown);
     void ReadAircraftDetails();

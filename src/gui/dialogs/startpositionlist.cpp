@@ -10,6 +10,7 @@
 
 #include <QHeaderView>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -58,6 +59,9 @@ void CStartPositionList::Fill(const std::vector<StartPosition>& positions,
             scrollToItem(item);
         }
     }
+    // Long coordinates widen their columns rather than being cut.
+    for (int column = 0; column < ColumnCount; ++column)
+        setColumnWidth(column, std::max(kColumnWidths[column], sizeHintForColumn(column)));
 }
 
 int CStartPositionList::SelectedRow() const {
