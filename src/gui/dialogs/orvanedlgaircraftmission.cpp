@@ -276,6 +276,7 @@ void COrvaneDlgAircraftMission::ShowMoreInformation(bool shown) {
     setFixedSize(width_, std::max(shown ? ExpandedHeight : CollapsedHeight, needed));
 }
 
+// Reading one type's few small files takes no noticeable time: no wait window is shown.
 void COrvaneDlgAircraftMission::ReadAircraftDetails() {
     const QString type = Text(c_.aircraftType);
     if (type.isEmpty())
