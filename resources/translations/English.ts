@@ -2,6 +2,113 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="fr_FR">
 <context>
+    <name>CAirMissionControls</name>
+    <message>
+        <source>T&amp;ype d&apos;avion</source>
+        <translation>Aircraft t&amp;ype</translation>
+    </message>
+    <message>
+        <source>&amp;Nom</source>
+        <translation>&amp;Name</translation>
+    </message>
+    <message>
+        <source>Type de &amp;formation </source>
+        <translation>&amp;Formation type </translation>
+    </message>
+    <message>
+        <source>Nom&amp;bre</source>
+        <translation>Num&amp;ber</translation>
+    </message>
+    <message>
+        <source>Type de &amp;mission</source>
+        <translation>&amp;Mission type</translation>
+    </message>
+    <message>
+        <source>&amp;Alignement</source>
+        <translation>&amp;Alignment</translation>
+    </message>
+    <message>
+        <source>&amp;Emport</source>
+        <translation>&amp;Loadout</translation>
+    </message>
+    <message>
+        <source>&amp;La mission doit décoller de</source>
+        <translation>&amp;Take off from</translation>
+    </message>
+    <message>
+        <source>&amp;Position</source>
+        <translation>&amp;Position</translation>
+    </message>
+    <message>
+        <source>Cap &amp;initial (N = 0, E = 90, S = 180, O = 270)</source>
+        <translation>Initial &amp;heading (N = 0, E = 90, S = 180, W = 270)</translation>
+    </message>
+    <message>
+        <source>degrés</source>
+        <translation>degrees</translation>
+    </message>
+    <message>
+        <source>&amp;Vitesse initiale</source>
+        <translation>Initial spee&amp;d</translation>
+    </message>
+    <message>
+        <source>Nati&amp;on</source>
+        <translation>Nati&amp;on</translation>
+    </message>
+    <message>
+        <source>Plus d&apos;info&amp;rmations &gt;&gt;&gt;</source>
+        <translation>Mo&amp;re information &gt;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Informations additionelles</source>
+        <translation>Additional information</translation>
+    </message>
+    <message>
+        <source>Random C&amp;hance</source>
+        <translation>Random &amp;chance</translation>
+    </message>
+    <message>
+        <source>Ratin&amp;g for success</source>
+        <translation>Rating for &amp;success</translation>
+    </message>
+    <message>
+        <source>Apparaitre après une &amp;durée de</source>
+        <translation>Appear aft&amp;er a delay of</translation>
+    </message>
+    <message>
+        <source>Te&amp;xture</source>
+        <translation>Te&amp;xture</translation>
+    </message>
+    <message>
+        <source>E&amp;scadron</source>
+        <translation>S&amp;quadron</translation>
+    </message>
+    <message>
+        <source>Niveau d&apos;en&amp;trainement des pilotes</source>
+        <translation>Pilot training le&amp;vel</translation>
+    </message>
+    <message>
+        <source>Pourcentage m&amp;unitions</source>
+        <translation>Ammunition percenta&amp;ge</translation>
+    </message>
+    <message>
+        <source>Pourcentage &amp;carburant</source>
+        <translation>F&amp;uel percentage</translation>
+    </message>
+    <message>
+        <source>Num&amp;éro d&apos;avion</source>
+        <translation>A&amp;ircraft number</translation>
+    </message>
+</context>
+<context>
     <name>CDlgGetPath</name>
     <message>
         <source>Parcourir</source>
@@ -396,6 +503,17 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>COrvaneDlgAircraftMission</name>
+    <message>
+        <source>Ajout d&apos;une mission aérienne</source>
+        <translation>Add an Air Mission</translation>
+    </message>
+    <message>
+        <source>Champ obligatoire : %1</source>
+        <translation>Required field: %1</translation>
     </message>
 </context>
 <context>
