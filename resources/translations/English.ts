@@ -529,10 +529,6 @@
         <translation>&amp;Position</translation>
     </message>
     <message>
-        <source>Position %1</source>
-        <translation>Position %1</translation>
-    </message>
-    <message>
         <source>&amp;Vitesse</source>
         <translation>&amp;Speed</translation>
     </message>
@@ -555,14 +551,6 @@
 </context>
 <context>
     <name>COrvaneDlgWaypointGround</name>
-    <message>
-        <source>Position X</source>
-        <translation>Position X</translation>
-    </message>
-    <message>
-        <source>Position Y</source>
-        <translation>Position Y</translation>
-    </message>
     <message>
         <source>&amp;Position</source>
         <translation>&amp;Position</translation>
@@ -982,6 +970,10 @@
     <message>
         <source>Annuler</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Position %1</source>
+        <translation>Position %1</translation>
     </message>
 </context>
 <context>

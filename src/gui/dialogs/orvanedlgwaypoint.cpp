@@ -77,34 +77,12 @@ COrvaneDlgWaypoint::~COrvaneDlgWaypoint() = default;
 
 QLayout* COrvaneDlgWaypoint::CreateFields() {
     auto* grid = new QGridLayout;
-    const QString distance = UnitSymbol(MeasureKind::Distance);
-    const QString altitude = UnitSymbol(MeasureKind::Altitude);
-    const QString axes[] = {QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("Z")};
-    const QString units[] = {distance, distance, altitude};
-    auto* positionLabel = new QLabel(tr("&Position"), this);
-    grid->addWidget(positionLabel, 0, 0);
-    for (int axis = 0; axis < 3; ++axis) {
-        QLineEdit*& field = position_[static_cast<size_t>(axis)];
-        field = CreateNumberField();
-        field->setAccessibleName(tr("Position %1").arg(axes[axis]));
-        grid->addWidget(new QLabel(axes[axis], this), axis, 1);
-        grid->addWidget(field, axis, 2);
-        grid->addWidget(new QLabel(units[axis], this), axis, 3);
-    }
-    positionLabel->setBuddy(position_[0]);
-
-    speed_ = CreateNumberField();
-    size_ = CreateNumberField();
-    auto* speedLabel = new QLabel(tr("&Vitesse"), this);
-    auto* sizeLabel = new QLabel(tr("&Taille"), this);
-    speedLabel->setBuddy(speed_);
-    sizeLabel->setBuddy(size_);
-    grid->addWidget(speedLabel, 3, 0);
-    grid->addWidget(speed_, 3, 2);
-    grid->addWidget(new QLabel(UnitSymbol(MeasureKind::Speed), this), 3, 3);
-    grid->addWidget(sizeLabel, 4, 0);
-    grid->addWidget(size_, 4, 2);
-    grid->addWidget(new QLabel(altitude, this), 4, 3);
+    position_[0] =
+        AddNumberRow(grid, 0, tr("&Position"), QStringLiteral("X"), MeasureKind::Distance);
+    position_[1] = AddNumberRow(grid, 1, {}, QStringLiteral("Y"), MeasureKind::Distance);
+    position_[2] = AddNumberRow(grid, 2, {}, QStringLiteral("Z"), MeasureKind::Altitude);
+    speed_ = AddNumberRow(grid, 3, tr("&Vitesse"), {}, MeasureKind::Speed);
+    size_ = AddNumberRow(grid, 4, tr("&Taille"), {}, MeasureKind::Altitude);
 
     command_ = CreateCommandList(kCommands);
     auto* commandLabel = new QLabel(tr("&Commande"), this);

@@ -50,27 +50,9 @@ COrvaneDlgWaypointGround::~COrvaneDlgWaypointGround() = default;
 
 QLayout* COrvaneDlgWaypointGround::CreateFields() {
     auto* grid = new QGridLayout;
-    const QString distance = UnitSymbol(MeasureKind::Distance);
-    x_ = CreateNumberField();
-    y_ = CreateNumberField();
-    x_->setAccessibleName(tr("Position X"));
-    y_->setAccessibleName(tr("Position Y"));
-    auto* positionLabel = new QLabel(tr("&Position"), this);
-    positionLabel->setBuddy(x_);
-    grid->addWidget(positionLabel, 0, 0);
-    grid->addWidget(new QLabel(QStringLiteral("X"), this), 0, 1);
-    grid->addWidget(x_, 0, 2);
-    grid->addWidget(new QLabel(distance, this), 0, 3);
-    grid->addWidget(new QLabel(QStringLiteral("Y"), this), 1, 1);
-    grid->addWidget(y_, 1, 2);
-    grid->addWidget(new QLabel(distance, this), 1, 3);
-
-    speed_ = CreateNumberField();
-    auto* speedLabel = new QLabel(tr("&Vitesse"), this);
-    speedLabel->setBuddy(speed_);
-    grid->addWidget(speedLabel, 2, 0);
-    grid->addWidget(speed_, 2, 2);
-    grid->addWidget(new QLabel(UnitSymbol(MeasureKind::Speed), this), 2, 3);
+    x_ = AddNumberRow(grid, 0, tr("&Position"), QStringLiteral("X"), MeasureKind::Distance);
+    y_ = AddNumberRow(grid, 1, {}, QStringLiteral("Y"), MeasureKind::Distance);
+    speed_ = AddNumberRow(grid, 2, tr("&Vitesse"), {}, MeasureKind::Speed);
 
     command_ = CreateCommandList(kCommands);
     auto* commandLabel = new QLabel(tr("&Commande"), this);

@@ -10,6 +10,7 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -82,7 +83,8 @@ QBoxLayout* CWaypointDialogBase::CreateButtonRow() {
     return row;
 }
 
-QLineEdit* CWaypointDialogBase::CreateNumberField() {
+QLineEdit* CWaypointDialogBase::AddNumberRow(QGridLayout* grid, int row, const QString& caption,
+                                             const QString& axis, int kind) {
     auto* field = new QLineEdit(this);
     static const QRegularExpression number(
         QStringLiteral("[+-]?[0-9]*\\.?[0-9]*([eE][+-]?[0-9]*)?"));
@@ -90,6 +92,17 @@ QLineEdit* CWaypointDialogBase::CreateNumberField() {
     field->setFixedWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("-0000000.000000")));
     connect(field, &QLineEdit::textEdited, this, &CWaypointDialogBase::MarkModified);
     numbers_.push_back({field, QString()});
+    if (!caption.isEmpty()) {
+        auto* label = new QLabel(caption, this);
+        label->setBuddy(field);
+        grid->addWidget(label, row, 0);
+    }
+    if (!axis.isEmpty()) {
+        grid->addWidget(new QLabel(axis, this), row, 1);
+        field->setAccessibleName(tr("Position %1").arg(axis));
+    }
+    grid->addWidget(field, row, 2);
+    grid->addWidget(new QLabel(UnitSymbol(kind), this), row, 3);
     return field;
 }
 

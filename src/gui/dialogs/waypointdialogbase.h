@@ -23,6 +23,7 @@
 class CAXW1Config;
 class QBoxLayout;
 class QComboBox;
+class QGridLayout;
 class QLineEdit;
 class QPushButton;
 
@@ -52,9 +53,12 @@ protected:
     // The OK and Cancel buttons in one row.
     QBoxLayout* CreateButtonRow();
 
-    // A number field: digits, a point, a sign and an exponent only (the file's numbers); any
-    // edit marks the waypoint changed.
-    QLineEdit* CreateNumberField();
+    // One row of `grid`: the caption (with its field as buddy; none when empty), the axis
+    // name ("X"; none when empty), a number field and the display unit of `kind`
+    // (MeasureKind). The field takes digits, a point, a sign and an exponent only (the file's
+    // numbers); any edit marks the waypoint changed.
+    QLineEdit* AddNumberRow(QGridLayout* grid, int row, const QString& caption, const QString& axis,
+                            int kind);
     // Shows `metres` in the display unit of `kind` (MeasureKind) as "%.10g", or "%f" when
     // `fixed`, and remembers the text as the field's untouched one.
     void ShowNumber(QLineEdit* field, int kind, double metres, bool fixed);
