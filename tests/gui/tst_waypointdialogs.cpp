@@ -151,6 +151,7 @@ private slots:
     void targetTreeByMissionType();
     void objectivePointSavesTheChosenTargetAndRemembersIt();
     void escortMayChooseItselfAndTheDocumentNamesTheCopy();
+    void objectivePointWithoutTargetIsSavedAfterAMessage_data();
     void objectivePointWithoutTargetIsSavedAfterAMessage();
     void steppingAsksAboutChanges_data();
     void steppingAsksAboutChanges();
@@ -228,7 +229,9 @@ void TestWaypointDialogs::showsTheFlightAndTheWaypointInDisplayUnits() {
     Retype(dialog.PositionField(0), QStringLiteral("11.5"));
     Retype(dialog.SizeField(), QStringLiteral("1000"));
     dialog.ObjectiveBox()->click();
-    dialog.TargetTree()->setCurrentItem(FindItem(dialog.TargetTree(), "Usine", "Hall"));
+    QTreeWidgetItem* hall = FindItem(dialog.TargetTree(), "Usine", "Hall");
+    QVERIFY(hall);
+    dialog.TargetTree()->setCurrentItem(hall);
     dialog.accept();
     const auto result = dialog.TakeResult();
     QVERIFY(result);
@@ -315,7 +318,9 @@ void TestWaypointDialogs::objectivePointSavesTheChosenTargetAndRemembersIt() {
     {
         COrvaneDlgWaypoint dialog(*doc_, TestConfig(), Air(0), 1);
         QCOMPARE(dialog.TargetTree()->selectedItems().size(), 0); // no number known yet
-        dialog.TargetTree()->setCurrentItem(FindItem(dialog.TargetTree(), "Pont", "Pont"));
+        QTreeWidgetItem* bridge = FindItem(dialog.TargetTree(), "Pont", "Pont");
+        QVERIFY(bridge);
+        dialog.TargetTree()->setCurrentItem(bridge);
         QVERIFY(dialog.IsModified());
         dialog.accept();
         auto result = dialog.TakeResult();
@@ -328,7 +333,8 @@ void TestWaypointDialogs::objectivePointSavesTheChosenTargetAndRemembersIt() {
     COrvaneDlgWaypoint dialog(*doc_, TestConfig(), Air(0), 1);
     QTreeWidget* tree = dialog.TargetTree();
     QCOMPARE(tree->selectedItems().size(), 1);
-    QCOMPARE(tree->selectedItems().front(), FindItem(tree, "Pont", "Pont"));
+    QCOMPARE(tree->selectedItems().front()->text(0), QStringLiteral("Pont"));
+    QCOMPARE(tree->selectedItems().front()->parent()->text(0), QStringLiteral("Pont"));
     QVERIFY(!dialog.IsModified());
     dialog.CommandList()->setCurrentText(QStringLiteral("WAYPOINT"));
     QVERIFY(dialog.IsModified());
@@ -349,8 +355,11 @@ void TestWaypointDialogs::escortMayChooseItselfAndTheDocumentNamesTheCopy() {
     COrvaneDlgWaypoint dialog(*doc_, TestConfig(), Air(0), 0);
     QTreeWidget* tree = dialog.TargetTree();
     const QString friendly = UiString(StringId::FriendlyAirMissions);
+    QTreeWidgetItem* itself = FindItem(tree, friendly, "Alpha");
+    QVERIFY(itself);
+    QVERIFY(tree->currentItem());
     QCOMPARE(tree->currentItem(), FindItem(tree, friendly, "Bravo"));
-    tree->setCurrentItem(FindItem(tree, friendly, "Alpha"));
+    tree->setCurrentItem(itself);
     dialog.accept();
     auto result = dialog.TakeResult();
     QVERIFY(result);
@@ -359,27 +368,42 @@ void TestWaypointDialogs::escortMayChooseItselfAndTheDocumentNamesTheCopy() {
     QCOMPARE(Air(0).ObjectiveMission, copy);
 }
 
-// A side node, an area node or no selection at all: message 5039, then the waypoint is saved
-// and the flight keeps its objective.
+void TestWaypointDialogs::objectivePointWithoutTargetIsSavedAfterAMessage_data() {
+    QTest::addColumn<QByteArray>("type");
+    QTest::addColumn<QString>("node"); // a top-level node, or none
+    QTest::newRow("an area") << QByteArray("STRIKE") << QStringLiteral("Usine");
+    QTest::newRow("a side") << QByteArray("ESCORT") << UiString(StringId::EnemyAirMissions);
+    QTest::newRow("nothing selected") << QByteArray("STRIKE") << QString();
+}
+
+// Message 5039, then the waypoint is saved and the flight keeps its objective.
 void TestWaypointDialogs::objectivePointWithoutTargetIsSavedAfterAMessage() {
-    Open(kStrike);
-    for (const char* node : {"Usine", ""}) {
-        COrvaneDlgWaypoint dialog(*doc_, TestConfig(), Air(0), 1);
-        dialog.TargetTree()->setCurrentItem(FindItem(dialog.TargetTree(), node, {}));
-        if (!*node)
-            dialog.TargetTree()->clearSelection();
-        Retype(dialog.SpeedField(), QStringLiteral("150"));
-        QString text;
-        AnswerNextBox(QMessageBox::Ok, &text);
-        dialog.accept();
-        QCOMPARE(text, UiString(StringId::ObjectivePointWithoutTarget));
-        QCOMPARE(dialog.result(), int(QDialog::Accepted));
-        const auto result = dialog.TakeResult();
-        QVERIFY(result);
-        QCOMPARE(result->Waypoints[1]->Speed, std::string("150"));
-        QCOMPARE(result->TargetArea, std::string("Usine"));
-        QCOMPARE(result->ObjectiveTarget, 0);
+    QFETCH(QByteArray, type);
+    QFETCH(QString, node);
+    Open(kHeader + Flight(1, "Alpha", type.constData(), "FRIENDLY",
+                          "TargetArea=Usine\r\nObjectiveID=1\r\n" +
+                              Waypoint(1, 12000, 10000, "OBJECTIVE_POINT")));
+    COrvaneDlgWaypoint dialog(*doc_, TestConfig(), Air(0), 0);
+    QTreeWidget* tree = dialog.TargetTree();
+    if (node.isEmpty()) {
+        tree->clearSelection();
+    } else {
+        QTreeWidgetItem* top = FindItem(tree, node, {});
+        QVERIFY(top);
+        tree->setCurrentItem(top);
     }
+    Retype(dialog.SpeedField(), QStringLiteral("150"));
+    QString text;
+    AnswerNextBox(QMessageBox::Ok, &text);
+    dialog.accept();
+    QCOMPARE(text, UiString(StringId::ObjectivePointWithoutTarget));
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    const auto result = dialog.TakeResult();
+    QVERIFY(result);
+    QCOMPARE(result->Waypoints[0]->Speed, std::string("150"));
+    QCOMPARE(result->TargetArea, std::string("Usine"));
+    QCOMPARE(result->ObjectiveTarget, 0);
+    QCOMPARE(result->ObjectiveMission, Air(0).ObjectiveMission);
 }
 
 void TestWaypointDialogs::steppingAsksAboutChanges_data() {
@@ -498,13 +522,21 @@ void TestWaypointDialogs::waypointsSavedWhileSteppingSurviveCancel() {
     QCOMPARE(Air(0).Waypoints[0]->Speed, std::string("200"));
 }
 
-// OK or Cancel without a change: no question, nothing to write.
+// OK or Cancel without a change: no question, nothing to write. A flight without waypoints
+// shows none and steps nowhere.
 void TestWaypointDialogs::unchangedDialogsReturnNothing() {
-    Open(kStrike + Ground(1, "Colonne", "FRIENDLY", Waypoint(1, 0, 0, "WAYPOINT")));
+    Open(kStrike + Flight(2, "Vide", "STRIKE", "FRIENDLY", "") +
+         Ground(1, "Colonne", "FRIENDLY", Waypoint(1, 0, 0, "WAYPOINT")));
     BoxAnswerer boxes;
     COrvaneDlgWaypoint air(*doc_, TestConfig(), Air(0), 1);
     air.accept();
     QCOMPARE(air.TakeResult(), nullptr);
+    COrvaneDlgWaypoint empty(*doc_, TestConfig(), Air(1), 0);
+    QCOMPARE(empty.CurrentIndex(), -1);
+    QVERIFY(!empty.SpeedField()->isEnabled());
+    empty.NextButton()->click();
+    empty.accept();
+    QCOMPARE(empty.TakeResult(), nullptr);
     COrvaneDlgWaypointGround ground(TestConfig(), GroundAt(0), 0);
     ground.show();
     ground.reject();
