@@ -160,7 +160,6 @@ private slots:
     void unchangedDialogsReturnNothing();
     void groundCommandsAndUnits();
     void mnemonicsInFrenchAndEnglish();
-    void screenshots();
 
 private:
     void Open(const std::string& text);
@@ -585,46 +584,32 @@ void TestWaypointDialogs::groundCommandsAndUnits() {
     QCOMPARE(result->Waypoints[1]->Speed, std::string("1"));
 }
 
+// In French and in the built English translation; with CARTAVAL_SCREENSHOT_DIR set, pictures
+// of both dialogs for a person to look at.
 void TestWaypointDialogs::mnemonicsInFrenchAndEnglish() {
     Open(kStrike + Ground(1, "Colonne", "FRIENDLY", Waypoint(1, 0, 0, "WAYPOINT")));
-    QTranslator english;
-    for (const bool inEnglish : {false, true}) {
-        if (inEnglish) {
-            QVERIFY(english.load(QStringLiteral(ENGLISH_QM)));
-            QVERIFY(QCoreApplication::installTranslator(&english));
-        }
-        COrvaneDlgWaypoint air(*doc_, TestConfig(), Air(0), 1);
-        COrvaneDlgWaypointGround ground(TestConfig(), GroundAt(0), 0);
-        for (const QWidget* dialog : std::initializer_list<const QWidget*>{&air, &ground})
-            QVERIFY2(MnemonicFaults(dialog).isEmpty(), qPrintable(MnemonicFaults(dialog)));
-        if (inEnglish)
-            QCOMPARE(air.windowTitle(), QStringLiteral("Waypoint Settings"));
-    }
-    QCoreApplication::removeTranslator(&english);
-}
-
-// Pictures for a person to look at, when CARTAVAL_SCREENSHOT_DIR names a folder.
-void TestWaypointDialogs::screenshots() {
     const QString folder = qEnvironmentVariable("CARTAVAL_SCREENSHOT_DIR");
-    if (folder.isEmpty())
-        QSKIP("CARTAVAL_SCREENSHOT_DIR not set");
-    Open(kStrike + Ground(1, "Colonne", "FRIENDLY", Waypoint(1, 0, 0, "WAYPOINT")));
     QTranslator english;
     for (const bool inEnglish : {false, true}) {
         if (inEnglish) {
             QVERIFY(english.load(QStringLiteral(ENGLISH_QM)));
             QVERIFY(QCoreApplication::installTranslator(&english));
         }
-        const QString suffix = inEnglish ? QStringLiteral("-en.png") : QStringLiteral("-fr.png");
         COrvaneDlgWaypoint air(*doc_, TestConfig(), Air(0), 1);
         COrvaneDlgWaypointGround ground(TestConfig(), GroundAt(0), 0);
         for (QWidget* dialog : std::initializer_list<QWidget*>{&air, &ground}) {
+            QVERIFY2(MnemonicFaults(dialog).isEmpty(), qPrintable(MnemonicFaults(dialog)));
+            if (folder.isEmpty())
+                continue;
             dialog->show();
             QVERIFY(QTest::qWaitForWindowExposed(dialog));
             const QString name =
-                dialog == &air ? QStringLiteral("waypoint") : QStringLiteral("waypointground");
-            QVERIFY(dialog->grab().save(QDir(folder).filePath(name + suffix)));
+                QStringLiteral("%1-%2.png")
+                    .arg(dialog == &air ? "waypoint" : "waypointground", inEnglish ? "en" : "fr");
+            QVERIFY(dialog->grab().save(QDir(folder).filePath(name)));
         }
+        if (inEnglish)
+            QCOMPARE(air.windowTitle(), QStringLiteral("Waypoint Settings"));
     }
     QCoreApplication::removeTranslator(&english);
 }
