@@ -719,6 +719,48 @@
     </message>
 </context>
 <context>
+    <name>COrvaneDlgWaypoint</name>
+    <message>
+        <source>&amp;Position</source>
+        <translation>&amp;Position</translation>
+    </message>
+    <message>
+        <source>&amp;Vitesse</source>
+        <translation>&amp;Speed</translation>
+    </message>
+    <message>
+        <source>&amp;Taille</source>
+        <translation>Si&amp;ze</translation>
+    </message>
+    <message>
+        <source>&amp;Commande</source>
+        <translation>&amp;Command</translation>
+    </message>
+    <message>
+        <source>&amp;Objective</source>
+        <translation>&amp;Objective</translation>
+    </message>
+    <message>
+        <source>C&amp;ibles disponibles</source>
+        <translation>Available &amp;targets</translation>
+    </message>
+</context>
+<context>
+    <name>COrvaneDlgWaypointGround</name>
+    <message>
+        <source>&amp;Position</source>
+        <translation>&amp;Position</translation>
+    </message>
+    <message>
+        <source>&amp;Vitesse</source>
+        <translation>&amp;Speed</translation>
+    </message>
+    <message>
+        <source>&amp;Commande</source>
+        <translation>&amp;Command</translation>
+    </message>
+</context>
+<context>
     <name>COrvaneEncyclopedie</name>
     <message>
         <source>Encyclopédie relative à l&apos;installation actuelle de AXW1</source>
@@ -1124,6 +1166,37 @@
     <message>
         <source>Sélectionner un fichier</source>
         <translation>Select file</translation>
+    </message>
+</context>
+<context>
+    <name>CWaypointDialogBase</name>
+    <message>
+        <source>Paramètres du waypoint</source>
+        <translation>Waypoint Settings</translation>
+    </message>
+    <message>
+        <source>Waypoint précédent</source>
+        <translation>Previous waypoint</translation>
+    </message>
+    <message>
+        <source>Waypoint suivant</source>
+        <translation>Next waypoint</translation>
+    </message>
+    <message>
+        <source>N°</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Position %1</source>
+        <translation>Position %1</translation>
     </message>
 </context>
 <context>

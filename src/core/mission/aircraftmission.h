@@ -22,6 +22,10 @@ public:
     std::string SquadronMarking;
     std::string TargetArea;
     const CMission* ObjectiveMission = nullptr;
+    // The number of the target chosen in the waypoint dialog for STRIKE, RECON and SEAD
+    // flights, within TargetArea; 0 for none. Only TargetArea reaches the file: this number
+    // lives until the mission is closed.
+    int ObjectiveTarget = 0;
     // The 1-based objective index: as read from the file until the document resolves it,
     // and as set by the writer just before SectionText.
     int ObjectiveID = 0;

@@ -101,9 +101,10 @@ TEST(MissionBounds, ValuesThatWouldBeMisreadAreReported) {
         }
         ASSERT_EQ(reported.size(), 1u) << c.what;
         for (const auto& s : p.shown) {
-            if (s.id == StringId::SectionHeaderInValue)
+            if (s.id == StringId::SectionHeaderInValue) {
                 EXPECT_NE(s.text.find("[" + std::string(c.section) + "]"), std::string::npos)
                     << c.what << ": " << s.text;
+            }
         }
     }
 }
