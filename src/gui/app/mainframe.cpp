@@ -5,7 +5,7 @@
 #include "app/leftview.h"
 #include "app/saveoptions.h"
 #include "config/axw1config.h"
-#include "dialogs/missiondialogs.h"
+#include "dialogs/documentmissiondialogs.h"
 #include "document/orvanedoc.h"
 #include "ids/bitmapids.h"
 #include "ids/commandids.h"
@@ -59,6 +59,7 @@ QWidget* FocusTarget(QWidget* view) {
 CMainFrame::CMainFrame(COrvaneDoc& doc, CAXW1Config& config, QWidget* parent)
     : QMainWindow(parent), doc_(doc), config_(config),
       prompter_(std::make_unique<MessageBoxPrompter>(this)),
+      missionDialogs_(std::make_unique<DocumentMissionDialogs>(doc, config)),
       actions_(std::make_unique<CFrameActions>(this)),
       recent_(QString::fromStdString((config.GetAppFolder() / "recent.txt").string())),
       windowState_(QString::fromStdString((config.GetAppFolder() / "window.ini").string())) {
@@ -77,6 +78,7 @@ CMainFrame::CMainFrame(COrvaneDoc& doc, CAXW1Config& config, QWidget* parent)
 
     splitter_ = new QSplitter(Qt::Horizontal, this);
     leftView_ = new CLeftView(doc_, *prompter_, splitter_);
+    leftView_->SetDialogs(missionDialogs_.get());
     splitter_->addWidget(leftView_);
     setCentralWidget(splitter_);
     SwitchToView(CommandId::ViewInfos);
