@@ -14,11 +14,16 @@
 #include "config/axw1config.h"
 #include "dialogs/dlggetpath.h"
 #include "dialogs/orvanedlgabout.h"
+#include "dialogs/orvanedlgaircraftmission.h"
+#include "dialogs/orvanedlgchooserunway.h"
+#include "dialogs/orvanedlggroundmission.h"
 #include "dialogs/orvanedlginstallation.h"
 #include "dialogs/orvanedlglanguage.h"
 #include "dialogs/orvanedlglogin.h"
 #include "dialogs/orvanedlgunits.h"
 #include "dialogs/orvanedlgwait.h"
+#include "dialogs/orvanedlgwaypoint.h"
+#include "dialogs/orvanedlgwaypointground.h"
 #include "dialogs/orvaneencyclopedie.h"
 #include "dialogs/orvanefirststartdlg.h"
 #include "dialogs/orvaneoptionsaffichage.h"
@@ -26,6 +31,8 @@
 #include "document/orvanedoc.h"
 #include "ids/commandids.h"
 #include "map/orvaneviewmap.h"
+#include "mission/aircraftmission.h"
+#include "mission/groundmission.h"
 #include "theater/targetarea.h"
 #include "theater/theater.h"
 
@@ -116,6 +123,7 @@ public:
         ShootMap(*frame, app.Document(), language);
         frame->SwitchToView(CommandId::ViewInfos);
         ShootDialogs(frame, app.Document(), app.Config(), language);
+        ShootMissionDialogs(frame, app.Document(), app.Config(), language);
     }
 
 private:
@@ -167,6 +175,44 @@ private:
         COrvaneDlgWait wait(frame);
         wait.ShowNow();
         Save(wait, "window-wait", language, false);
+    }
+
+    // The editing dialogs on the demo mission: the client flight (its objective waypoint for
+    // the waypoint dialog, with its target tree), a tank company, a frigate, and the landing.
+    void ShootMissionDialogs(QWidget* frame, const COrvaneDoc& doc, const CAXW1Config& config,
+                             const Language& language) {
+        const auto* flight = doc.AirMissions().empty() ? nullptr : doc.AirMissions()[0];
+        const auto grounds = doc.GroundMissions();
+        const auto find = [&grounds](bool naval) -> const CGroundMission* {
+            for (const CGroundMission* m : grounds)
+                if ((m->NavalObject == 1) == naval && !m->Carrier && !m->Waypoints.empty())
+                    return m;
+            return nullptr;
+        };
+        const CGroundMission* tanks = find(false);
+        const CGroundMission* ship = find(true);
+        if (!flight || !tanks || !ship) {
+            std::cerr << "the demo mission lacks a flight, a ground unit or a ship\n";
+            failed_ = true;
+            return;
+        }
+        COrvaneDlgAircraftMission air(doc, config, *flight, false, frame);
+        Save(air, "dialog-air-mission", language);
+        int objective = 0;
+        for (size_t i = 0; i < flight->Waypoints.size(); ++i)
+            if (flight->Waypoints[i]->Command == "OBJECTIVE_POINT")
+                objective = static_cast<int>(i);
+        COrvaneDlgWaypoint waypoint(doc, config, *flight, objective, frame);
+        Save(waypoint, "dialog-waypoint", language);
+        COrvaneDlgGroundMission ground(doc, config, *tanks, 0, false, frame);
+        Save(ground, "dialog-ground-mission", language);
+        COrvaneDlgGroundMission naval(doc, config, *ship, 1, false, frame);
+        Save(naval, "dialog-naval-mission", language);
+        COrvaneDlgWaypointGround groundWaypoint(config, *tanks, 0, frame);
+        Save(groundWaypoint, "dialog-ground-waypoint", language);
+        COrvaneDlgChooseRunway landing(doc, *flight, frame);
+        landing.List()->setCurrentItem(landing.List()->topLevelItem(0));
+        Save(landing, "dialog-landing", language);
     }
 
     // The first aircraft selected with its details, the first theater opened on its areas.
