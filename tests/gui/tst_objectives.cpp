@@ -62,6 +62,7 @@ private slots:
     void choiceIsWrittenIntoTheDocument_data();
     void choiceIsWrittenIntoTheDocument();
     void ownWriteKeepsTheList();
+    void closingTheViewWritesTheOpenChoice();
     void rowsFollowAddedAndRemovedMissions();
 
 private:
@@ -227,6 +228,17 @@ void TestObjectives::ownWriteKeepsTheList() {
     QCOMPARE(list->RowCount(), 6);
     QCOMPARE(list->CurrentRow(), alpha + 1);
     QVERIFY(list->OpenEditor() != nullptr && list->OpenEditor() != combo);
+}
+
+// The frame replaces the view while a drop-down is open: the choice is not lost.
+void TestObjectives::closingTheViewWritesTheOpenChoice() {
+    CPropertyList* list = view_->List();
+    list->ActivateRow(RowOf(kEnemy, "Noir (1 x Mig) STRIKE"));
+    auto* combo = qobject_cast<QComboBox*>(list->OpenEditor());
+    QVERIFY(combo != nullptr);
+    combo->setCurrentIndex(combo->findText("Base Nord"));
+    view_.reset();
+    QCOMPARE(doc_->AirMissions()[5]->TargetArea, std::string("Base Nord"));
 }
 
 void TestObjectives::rowsFollowAddedAndRemovedMissions() {

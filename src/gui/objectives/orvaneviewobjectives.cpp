@@ -35,6 +35,9 @@ COrvaneViewObjectives::COrvaneViewObjectives(COrvaneDoc& doc, QWidget* parent)
 }
 
 COrvaneViewObjectives::~COrvaneViewObjectives() {
+    // A choice still open in its drop-down is written while the view can still write it.
+    list_->RemoveAll();
+    disconnect(list_, nullptr, this, nullptr);
     doc_.RemoveObserver(this);
 }
 
