@@ -432,10 +432,6 @@
         <translation>AXW1 installation</translation>
     </message>
     <message>
-        <source>Cibles des missions aériennes</source>
-        <translation>Air mission targets</translation>
-    </message>
-    <message>
         <source>Ouvrir</source>
         <translation>Open</translation>
     </message>

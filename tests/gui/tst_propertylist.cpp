@@ -53,6 +53,7 @@ private slots:
     void foldAndUnfold();
     void addingKeepsTheFirstAndNeedsTheCategory();
     void keyboardMovesActivate();
+    void focusComingInActivatesNothing();
     void splitterDrags();
     void colours();
     void checkComboClickSpaceRightClick();
@@ -344,6 +345,20 @@ void PropertyListTest::keyboardMovesActivate() {
     QTest::keyClick(m_list->View(), Qt::Key_Down);
     QCOMPARE(m_list->CurrentRow(), edit);
     QVERIFY(qobject_cast<QLineEdit*>(m_list->OpenEditor()) != nullptr);
+}
+
+// Qt makes a row current when the focus comes in; that must not fold the first category. A
+// click on that row afterwards still activates it.
+void PropertyListTest::focusComingInActivatesNothing() {
+    AddRow("p", "v", {}, PropertyType::Edit);
+    m_outside->setFocus();
+    QTRY_VERIFY(m_outside->hasFocus());
+    m_list->View()->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(m_list->View()->hasFocus());
+    QCOMPARE(m_list->RowCount(), 2);
+    QCOMPARE(m_list->CurrentRow(), -1);
+    QTest::mouseClick(m_list->View()->viewport(), Qt::LeftButton, {}, RowCentre(*m_list, 0, 0));
+    QCOMPARE(m_list->RowCount(), 1);
 }
 
 void PropertyListTest::splitterDrags() {

@@ -120,6 +120,9 @@ public:
         frame->SwitchToView(CommandId::ViewWeather);
         Settle();
         Save(*frame, "main-window-weather", language);
+        frame->SwitchToView(CommandId::ViewObjectives);
+        Settle();
+        Save(*frame, "main-window-objectives", language);
         ShootMap(*frame, app.Document(), language);
         frame->SwitchToView(CommandId::ViewInfos);
         ShootDialogs(frame, app.Document(), app.Config(), language);

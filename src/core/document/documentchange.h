@@ -11,7 +11,8 @@ enum class ChangeKind {
     Weather,      // a text field of the weather
     ClientFlight, // which flight the player flies (the header's type and role follow)
     MissionList,  // `mission` added, removed or replaced by an edited copy (`replaced`)
-    Mission,      // position or visibility of `mission`; visibility of several when null
+    Mission,      // position, visibility or objective of `mission`; visibility of several
+                  // when null
     Waypoints,    // a waypoint of `mission` added, inserted or removed (the others renumbered)
     Waypoint,     // one waypoint of `mission`, at `waypoint` (0-based), edited or moved
     Display,      // no model change: units or other display settings, shown values follow

@@ -117,6 +117,12 @@ public:
     // mission). Unknown missions are skipped; returns whether any flag changed.
     bool SetMissionsVisible(const std::vector<std::pair<const CMission*, bool>>& states);
     bool MoveMission(const CMission* mission, const Point3& position);
+    // The objective of `flight`: its TargetArea text when it aims at an area (STRIKE, RECON,
+    // SEAD), else its ObjectiveMission (`objective`, a mission of the document, or none); the
+    // other argument is not used. Returns whether it changed: an equal value is no edit, and an
+    // unknown flight or objective changes nothing.
+    bool SetObjective(const CAircraftMission* flight, std::string targetArea,
+                      const CMission* objective);
 
     // Waypoints, by their 0-based place in the mission; the numbers follow the places.
     const CWaypoint* AddWaypoint(const CMission* mission, const Point3& position);

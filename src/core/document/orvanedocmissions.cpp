@@ -93,6 +93,25 @@ bool COrvaneDoc::MoveMission(const CMission* mission, const Point3& position) {
     return true;
 }
 
+bool COrvaneDoc::SetObjective(const CAircraftMission* flight, std::string targetArea,
+                              const CMission* objective) {
+    auto* f = dynamic_cast<CAircraftMission*>(model_.Find(flight));
+    if (!f)
+        return false;
+    if (f->TargetsArea()) {
+        if (f->TargetArea == targetArea)
+            return false;
+        f->TargetArea = std::move(targetArea);
+    } else {
+        // A stale objective would be written out as a dangling reference.
+        if (f->ObjectiveMission == objective || (objective && !model_.Find(objective)))
+            return false;
+        f->ObjectiveMission = objective;
+    }
+    Edited({ChangeKind::Mission, f});
+    return true;
+}
+
 CWaypoint* COrvaneDoc::WaypointAt(CMission* mission, int index) {
     if (!mission || index < 0 || index >= static_cast<int>(mission->Waypoints.size()))
         return nullptr;

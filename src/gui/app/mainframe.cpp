@@ -10,13 +10,13 @@
 #include "ids/bitmapids.h"
 #include "ids/commandids.h"
 #include "ids/stringids.h"
+#include "objectives/orvaneviewobjectives.h"
 #include "platform/documenttitle.h"
 #include "platform/messageboxprompter.h"
 #include "platform/qtext.h"
 #include "platform/uistrings.h"
 #include "views/orvaneviewinfos.h"
 #include "views/orvaneviewweather.h"
-#include "views/placeholderview.h"
 #include "widgets/bitmaps.h"
 #include "widgets/modelpath.h"
 
@@ -320,7 +320,6 @@ void CMainFrame::FocusNextPane(bool forward) {
 }
 
 QWidget* CMainFrame::CreateView(int viewCommand) {
-    QString title;
     switch (viewCommand) {
     case CommandId::ViewInfos:
         return new COrvaneViewInfos(doc_, config_, this);
@@ -329,12 +328,10 @@ QWidget* CMainFrame::CreateView(int viewCommand) {
     case CommandId::ViewMap:
         return CreateMapView();
     case CommandId::ViewObjectives:
-        title = tr("Cibles des missions aériennes");
-        break;
+        return new COrvaneViewObjectives(doc_, this);
     default:
         return nullptr;
     }
-    return new CPlaceholderView(title);
 }
 
 bool CMainFrame::SwitchToView(int viewCommand) {

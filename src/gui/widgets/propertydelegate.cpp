@@ -96,7 +96,10 @@ QString FormatAddress(const QString& text) {
     return QString::asprintf("%d.%d.%d.%d", n[0], n[1], n[2], n[3]);
 }
 
+// An empty options text is no choice at all, not one empty choice.
 QStringList Choices(const PropertyRecord& record) {
+    if (record.options.isEmpty())
+        return QStringList{QString()};
     return QStringList{QString()} + record.options.split(u'|');
 }
 } // namespace

@@ -47,6 +47,7 @@ CPropertyList::CPropertyList(QWidget* parent)
     m_view->header()->setStretchLastSection(true);
     m_view->viewport()->setMouseTracking(true);
     m_view->viewport()->installEventFilter(this);
+    m_view->installEventFilter(this);
     m_dragLine = new QWidget(m_view->viewport());
     m_dragLine->setStyleSheet(QStringLiteral("background: black;"));
     m_dragLine->hide();
@@ -246,7 +247,23 @@ bool CPropertyList::SplitterMouse(QEvent* event) {
     }
 }
 
+// When the focus comes in by keyboard and no row is current, Qt makes the first one current.
+// That is no activation (it would fold the first category): the row is made current quietly
+// before Qt looks.
+void CPropertyList::QuietCurrentOnFocus(const QFocusEvent& event) {
+    if (event.reason() == Qt::MouseFocusReason || m_view->currentIndex().isValid() ||
+        m_model->rowCount() == 0)
+        return;
+    const bool pressActivated = m_pressActivated;
+    m_activating = true;
+    m_view->selectionModel()->setCurrentIndex(m_model->index(0, 1), QItemSelectionModel::NoUpdate);
+    m_activating = false;
+    m_pressActivated = pressActivated;
+}
+
 bool CPropertyList::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_view && event->type() == QEvent::FocusIn)
+        QuietCurrentOnFocus(static_cast<const QFocusEvent&>(*event));
     if (watched != m_view->viewport())
         return QWidget::eventFilter(watched, event);
     const QEvent::Type type = event->type();

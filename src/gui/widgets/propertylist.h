@@ -17,6 +17,7 @@
 #include <optional>
 #include <utility>
 
+class QFocusEvent;
 class QStandardItemModel;
 class QTreeView;
 class QModelIndex;
@@ -109,6 +110,7 @@ private:
     void ToggleValue(const Key& key);
     int RowOf(const Key& key) const;
     bool SplitterMouse(QEvent* event);
+    void QuietCurrentOnFocus(const QFocusEvent& event);
 
     std::map<Key, PropertyRecord> m_records;
     QStandardItemModel* m_model;

@@ -77,6 +77,12 @@ TEST(DocumentEdits, EachOperationTellsOneTypedChangeAndMarksModifiedOnce) {
              d.MoveMission(d.Missions()[0].get(), {5, 6, 0});
          },
          ChangeKind::Mission, 0, -1},
+        {"escort's objective",
+         [](COrvaneDoc& d) { d.SetObjective(d.AirMissions()[0], {}, d.Missions()[2].get()); },
+         ChangeKind::Mission, 0, -1},
+        {"strike's area",
+         [](COrvaneDoc& d) { d.SetObjective(d.AirMissions()[1], "Pont", nullptr); },
+         ChangeKind::Mission, 1, -1},
         {"add mission", [](COrvaneDoc& d) { d.AddMission(std::make_unique<CGroundMission>(), 1); },
          ChangeKind::MissionList, 1, -1},
         {"add waypoint",
@@ -178,6 +184,34 @@ TEST(DocumentEdits, ReplacingASelfEscortNamesTheCopy) {
     static_cast<CAircraftMission&>(*copy).ObjectiveMission = a;
     const CMission* replaced = doc.ReplaceMission(a, std::move(copy));
     EXPECT_EQ(doc.AirMissions()[0]->ObjectiveMission, replaced);
+}
+
+// Each kind of flight takes only its own kind of objective; an equal value, a stale flight or a
+// stale objective is no edit.
+TEST(DocumentEdits, ObjectivesWriteOnlyWhatTheFlightAimsAt) {
+    COrvaneDoc doc;
+    doc.ReadMissionText(kTwoFlights);
+    const CAircraftMission* escort = doc.AirMissions()[0];
+    const CAircraftMission* strike = doc.AirMissions()[1];
+    const CMission* ground = doc.Missions()[2].get();
+    Recorder view;
+    doc.AddObserver(&view);
+    EXPECT_TRUE(doc.SetObjective(escort, "Pont", strike));
+    EXPECT_EQ(escort->ObjectiveMission, strike);
+    EXPECT_EQ(escort->TargetArea, "");
+    EXPECT_TRUE(doc.SetObjective(strike, "Pont", ground));
+    EXPECT_EQ(strike->TargetArea, "Pont");
+    EXPECT_EQ(strike->ObjectiveMission, nullptr);
+    EXPECT_FALSE(doc.SetObjective(escort, {}, strike));
+    EXPECT_FALSE(doc.SetObjective(strike, "Pont", nullptr));
+    ASSERT_TRUE(doc.RemoveMission(ground));
+    EXPECT_FALSE(doc.SetObjective(escort, {}, ground));
+    EXPECT_EQ(escort->ObjectiveMission, strike);
+    EXPECT_TRUE(doc.SetObjective(escort, {}, nullptr));
+    EXPECT_EQ(escort->ObjectiveMission, nullptr);
+    ASSERT_TRUE(doc.RemoveMission(escort));
+    EXPECT_FALSE(doc.SetObjective(escort, {}, strike));
+    EXPECT_EQ(view.changes.size(), 5u); // three objectives, two removals
 }
 
 TEST(DocumentEdits, WaypointsAreRenumberedAfterInsertAndRemove) {
