@@ -134,31 +134,6 @@ QPushButton* OkButton(const QWidget& dialog) {
     return dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
 }
 
-// Labels and buttons that share a mnemonic, and captions of fields without one.
-QString MnemonicFaults(const QWidget& dialog) {
-    QStringList texts;
-    for (const QLabel* label : dialog.findChildren<QLabel*>()) {
-        if (label->buddy() && Mnemonic(label->text()).isNull())
-            texts << QStringLiteral("no mnemonic: ") + label->text();
-        texts << label->text();
-    }
-    for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
-        texts << button->text();
-    QString faults;
-    QHash<QChar, QString> taken;
-    for (const QString& text : texts) {
-        if (text.startsWith(QStringLiteral("no mnemonic: ")))
-            faults += text + u'\n';
-        const QChar key = Mnemonic(text);
-        if (key.isNull())
-            continue;
-        if (taken.contains(key))
-            faults += taken[key] + QStringLiteral(" / ") + text + u'\n';
-        taken.insert(key, text);
-    }
-    return faults;
-}
-
 } // namespace
 
 class TestGroundLandingDialogs : public QObject {
@@ -756,10 +731,10 @@ void TestGroundLandingDialogs::mnemonicsInFrenchAndEnglish() {
         }
         for (const int naval : {0, 1}) {
             COrvaneDlgGroundMission ground(*doc_, TestConfig(), Ground("Colonne"), naval, false);
-            QVERIFY2(MnemonicFaults(ground).isEmpty(), qPrintable(MnemonicFaults(ground)));
+            QVERIFY2(MnemonicProblems(&ground).isEmpty(), qPrintable(MnemonicProblems(&ground)));
         }
         COrvaneDlgChooseRunway landing(*doc_, Flight("Alpha"));
-        QVERIFY2(MnemonicFaults(landing).isEmpty(), qPrintable(MnemonicFaults(landing)));
+        QVERIFY2(MnemonicProblems(&landing).isEmpty(), qPrintable(MnemonicProblems(&landing)));
         if (inEnglish) {
             QCOMPARE(landing.windowTitle(), QStringLiteral("Set the landing"));
             QCOMPARE(Field<QLabel>(landing, "emptyNote")->text(),

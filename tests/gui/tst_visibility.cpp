@@ -125,30 +125,6 @@ QStringList LabelTexts(const QWidget* dialog) {
     return texts;
 }
 
-// Buttons and captions that share a mnemonic, and buttons without one (OK and Cancel excepted:
-// Enter and Escape are theirs).
-QString MnemonicFaults(const QWidget* dialog) {
-    QString faults;
-    QHash<QChar, QString> taken;
-    QStringList texts = LabelTexts(dialog);
-    for (const QPushButton* b : dialog->findChildren<QPushButton*>()) {
-        texts << b->text();
-        const QString plain = b->text();
-        if (Mnemonic(plain).isNull() && plain != QStringLiteral("OK") &&
-            plain != QStringLiteral("Annuler") && plain != QStringLiteral("Cancel"))
-            faults += QStringLiteral("no mnemonic: ") + plain + u'\n';
-    }
-    for (const QString& text : texts) {
-        const QChar key = Mnemonic(text);
-        if (key.isNull())
-            continue;
-        if (taken.contains(key))
-            faults += taken[key] + QStringLiteral(" / ") + text + u'\n';
-        taken.insert(key, text);
-    }
-    return faults;
-}
-
 } // namespace
 
 class TestVisibility : public QObject {
@@ -516,7 +492,7 @@ void TestVisibility::textsAndMnemonicsInFrenchAndEnglish() {
         COrvaneShowHideUnitsDlg units(*doc_);
         COrvaneOptionsAffichage options(*config);
         for (const QWidget* dialog : std::initializer_list<const QWidget*>{&units, &options})
-            QVERIFY2(MnemonicFaults(dialog).isEmpty(), qPrintable(MnemonicFaults(dialog)));
+            QVERIFY2(MnemonicProblems(dialog).isEmpty(), qPrintable(MnemonicProblems(dialog)));
         if (!inEnglish)
             continue;
         QCOMPARE(units.windowTitle(), QStringLiteral("Show / Hide Units"));

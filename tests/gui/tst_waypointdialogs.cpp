@@ -105,37 +105,6 @@ void Retype(QLineEdit* field, const QString& text) {
     QTest::keyClicks(field, text);
 }
 
-// Buttons and captions that share a mnemonic; buttons other than OK, Cancel, "<" and ">"
-// without one.
-QString MnemonicFaults(const QWidget* dialog) {
-    QString faults;
-    QHash<QChar, QString> taken;
-    QStringList texts;
-    for (const QLabel* l : dialog->findChildren<QLabel*>())
-        texts << l->text();
-    for (const QAbstractButton* b : dialog->findChildren<QAbstractButton*>()) {
-        texts << b->text();
-        static const QStringList exempt = {QStringLiteral("OK"), QStringLiteral("Annuler"),
-                                           QStringLiteral("Cancel"), QStringLiteral("<"),
-                                           QStringLiteral(">")};
-        if (Mnemonic(b->text()).isNull() && !exempt.contains(b->text()))
-            faults += QStringLiteral("no mnemonic: ") + b->text() + u'\n';
-    }
-    for (const QLabel* l : dialog->findChildren<QLabel*>()) {
-        if (!Mnemonic(l->text()).isNull() && !l->buddy())
-            faults += QStringLiteral("no buddy: ") + l->text() + u'\n';
-    }
-    for (const QString& text : texts) {
-        const QChar key = Mnemonic(text);
-        if (key.isNull())
-            continue;
-        if (taken.contains(key))
-            faults += taken[key] + QStringLiteral(" / ") + text + u'\n';
-        taken.insert(key, text);
-    }
-    return faults;
-}
-
 } // namespace
 
 class TestWaypointDialogs : public QObject {
@@ -598,7 +567,10 @@ void TestWaypointDialogs::mnemonicsInFrenchAndEnglish() {
         COrvaneDlgWaypoint air(*doc_, TestConfig(), Air(0), 1);
         COrvaneDlgWaypointGround ground(TestConfig(), GroundAt(0), 0);
         for (QWidget* dialog : std::initializer_list<QWidget*>{&air, &ground}) {
-            QVERIFY2(MnemonicFaults(dialog).isEmpty(), qPrintable(MnemonicFaults(dialog)));
+            // "<" and ">" are reached with Tab.
+            const QString problems =
+                MnemonicProblems(dialog, {QStringLiteral("<"), QStringLiteral(">")});
+            QVERIFY2(problems.isEmpty(), qPrintable(problems));
             if (folder.isEmpty())
                 continue;
             dialog->show();

@@ -9,7 +9,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QImage>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -78,6 +80,37 @@ QString MnemonicProblems(const QMenu* menu) {
 
 QString MnemonicProblems(const QMenuBar* bar) {
     return ActionProblems(QStringLiteral("menu bar"), bar->actions());
+}
+
+QString MnemonicProblems(const QWidget* dialog, const QStringList& exempt) {
+    QString problems;
+    QStringList texts;
+    for (const QLabel* label : dialog->findChildren<QLabel*>()) {
+        const bool has = !Mnemonic(label->text()).isNull();
+        if (label->buddy() && !has)
+            problems += QStringLiteral("no mnemonic: ") + label->text() + u'\n';
+        if (has && !label->buddy())
+            problems += QStringLiteral("no buddy: ") + label->text() + u'\n';
+        texts << label->text();
+    }
+    const QStringList plain =
+        QStringList{QStringLiteral("OK"), QStringLiteral("Annuler"), QStringLiteral("Cancel")} +
+        exempt;
+    for (const QAbstractButton* button : dialog->findChildren<QAbstractButton*>()) {
+        if (Mnemonic(button->text()).isNull() && !plain.contains(button->text()))
+            problems += QStringLiteral("no mnemonic: ") + button->text() + u'\n';
+        texts << button->text();
+    }
+    QHash<QChar, QString> taken;
+    for (const QString& text : texts) {
+        const QChar key = Mnemonic(text);
+        if (key.isNull())
+            continue;
+        if (taken.contains(key))
+            problems += taken[key] + QStringLiteral(" / ") + text + u'\n';
+        taken.insert(key, text);
+    }
+    return problems;
 }
 
 void OnNextModal(std::function<void(QWidget*)> act) {

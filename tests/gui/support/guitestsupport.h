@@ -26,6 +26,10 @@ QStringList ChildTexts(const QTreeWidgetItem* item);
 QString MnemonicProblems(const QMenu* menu);
 // The same for the menu bar's titles and every menu under them.
 QString MnemonicProblems(const QMenuBar* bar);
+// The same for a dialog: two captions or buttons sharing a mnemonic, a button without one (OK
+// and Cancel excepted, Enter and Escape are theirs, and the texts of `exempt`), a field's
+// caption without one, a caption with one but no field to go to.
+QString MnemonicProblems(const QWidget* dialog, const QStringList& exempt = {});
 
 // Runs `act` on the next modal window as soon as it shows (polled from the event loop for at
 // most 10 s; queue it before the call that opens the window). A dialog that `act` leaves open
