@@ -33,7 +33,7 @@ public:
     std::unique_ptr<CMission> Clone() const override;
     std::string SectionText(int number) const override;
     void Read(const BodyView& body);
-    void UpdateIcon();
+    void UpdateIcon() override;
 
     // STRIKE, RECON and SEAD flights aim at a target area, not at a mission.
     bool TargetsArea() const;

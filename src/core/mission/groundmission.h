@@ -17,5 +17,5 @@ public:
     std::string SectionText(int number) const override;
     // `catalog` answers for types whose flags the file does not give.
     void Read(const BodyView& body, const GroundObjectLookup& catalog);
-    void UpdateIcon();
+    void UpdateIcon() override;
 };

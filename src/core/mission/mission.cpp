@@ -42,6 +42,12 @@ std::string CMission::SectionText(int) const {
     return {};
 }
 
+void CMission::UpdateIcons() {
+    UpdateIcon();
+    for (auto& w : Waypoints)
+        w->UpdateIcon(Alignment);
+}
+
 CWaypoint& CMission::AddWaypoint() {
     Waypoints.push_back(std::make_unique<CWaypoint>(static_cast<int>(Waypoints.size()) + 1));
     return *Waypoints.back();

@@ -44,6 +44,10 @@ public:
     CWaypoint& AddWaypoint();
     // Numbers the waypoints 1, 2, ... in their order, after an insertion or a removal.
     void RenumberWaypoints();
+    // The mission's own icon, from its kind and side; none for the base class.
+    virtual void UpdateIcon() {}
+    // The icons of the mission and of its waypoints, after an edit of its side or their commands.
+    void UpdateIcons();
 
 protected:
     // Name .. StartTime lines, in the order of the file.

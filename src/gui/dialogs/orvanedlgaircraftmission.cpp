@@ -330,9 +330,7 @@ void COrvaneDlgAircraftMission::accept() {
         PrepareAirStart();
     WriteFlightFields();
     WriteAdditionalFields();
-    copy_->UpdateIcon();
-    for (auto& waypoint : copy_->Waypoints)
-        waypoint->UpdateIcon(copy_->Alignment);
+    copy_->UpdateIcons();
     written_ = true;
     QDialog::accept();
 }

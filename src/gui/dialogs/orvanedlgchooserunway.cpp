@@ -116,9 +116,8 @@ void COrvaneDlgChooseRunway::AppendLanding(const StartPosition& place) {
         waypoint.Speed = leg.speed;
         waypoint.Objective = "FALSE";
         waypoint.Size = "500";
-        waypoint.UpdateIcon(flight.Alignment);
     }
-    flight.UpdateIcon();
+    flight.UpdateIcons();
 }
 
 // Enter lands on the row the keyboard is on, chosen or merely focused (as it is when the list

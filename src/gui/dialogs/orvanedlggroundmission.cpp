@@ -377,9 +377,7 @@ void COrvaneDlgGroundMission::WriteCopy() {
     if (speed_->text() != shown_.speed || m.Speed.empty())
         m.Speed = text::FormatSignificant10(ToMetres(MeasureKind::Speed, speed_->text()));
     m.StaticMission = static_->isChecked() ? "TRUE" : "FALSE";
-    m.UpdateIcon();
-    for (auto& waypoint : m.Waypoints)
-        waypoint->UpdateIcon(m.Alignment);
+    m.UpdateIcons();
 }
 
 // Without an edit an existing mission is left as it was. Otherwise every required field must

@@ -166,8 +166,6 @@ void COrvaneDlgWaypoint::SaveObjective() {
 std::unique_ptr<CAircraftMission> COrvaneDlgWaypoint::TakeResult() {
     if (!AnySaved() || !copy_)
         return nullptr;
-    copy_->UpdateIcon();
-    for (auto& w : copy_->Waypoints)
-        w->UpdateIcon(copy_->Alignment);
+    copy_->UpdateIcons();
     return std::move(copy_);
 }

@@ -82,8 +82,6 @@ void COrvaneDlgWaypointGround::SaveWaypoint(int index) {
 std::unique_ptr<CGroundMission> COrvaneDlgWaypointGround::TakeResult() {
     if (!AnySaved() || !copy_)
         return nullptr;
-    copy_->UpdateIcon();
-    for (auto& w : copy_->Waypoints)
-        w->UpdateIcon(copy_->Alignment);
+    copy_->UpdateIcons();
     return std::move(copy_);
 }
