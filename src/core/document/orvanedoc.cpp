@@ -1,5 +1,8 @@
 #include "document/orvanedoc.h"
 
+#include "document/edits/changefield.h"
+#include "document/edits/changetheater.h"
+#include "document/edits/chooseclientflight.h"
 #include "document/missioninstallation.h"
 #include "ids/stringids.h"
 #include "io/fileio.h"
@@ -65,6 +68,34 @@ void COrvaneDoc::Edited(const DocumentChange& change) {
     Notify(change);
 }
 
+const CMission* COrvaneDoc::MissionAt(int index) const {
+    const auto& missions = model_.Missions;
+    return index >= 0 && index < static_cast<int>(missions.size()) ? missions[index].get()
+                                                                   : nullptr;
+}
+
+void COrvaneDoc::Record(std::unique_ptr<DocumentEdit> edit) {
+    if (Recording())
+        recorder_->Record(std::move(edit));
+}
+
+void COrvaneDoc::HistoryReset() {
+    if (recorder_)
+        recorder_->HistoryReset();
+}
+
+void COrvaneDoc::UndoEdit(DocumentEdit& edit) {
+    replaying_ = true;
+    edit.Undo(*this);
+    replaying_ = false;
+}
+
+void COrvaneDoc::RedoEdit(DocumentEdit& edit) {
+    replaying_ = true;
+    edit.Redo(*this);
+    replaying_ = false;
+}
+
 void COrvaneDoc::DisplaySettingsChanged() {
     Notify({ChangeKind::Display});
 }
@@ -73,6 +104,7 @@ void COrvaneDoc::DisplaySettingsChanged() {
 
 void COrvaneDoc::NewDocument() {
     Reset();
+    HistoryReset();
     SetModifiedFlag(false);
     Notify({ChangeKind::Everything});
 }
@@ -90,6 +122,7 @@ bool COrvaneDoc::OpenFile(const std::filesystem::path& path, MissionInstallation
         pathName_ = path;
         title_ = ModelPath(path.filename());
     }
+    HistoryReset();
     SetModifiedFlag(false);
     Notify({ChangeKind::Everything});
     return kept;
@@ -114,6 +147,7 @@ bool COrvaneDoc::OpenMissionText(std::string_view text, MissionInstallation& ins
 
 ParseOutcome COrvaneDoc::ReadMissionText(std::string_view text) {
     const ParseOutcome outcome = model_.ReadMissionText(text);
+    HistoryReset();
     Notify({ChangeKind::Everything});
     return outcome;
 }
@@ -151,6 +185,8 @@ bool COrvaneDoc::SaveFile(const std::filesystem::path& path, Prompter& prompter)
     }
     pathName_ = path;
     title_ = ModelPath(path.filename());
+    if (recorder_)
+        recorder_->Saved();
     SetModifiedFlag(false);
     return true;
 }
@@ -159,15 +195,21 @@ bool COrvaneDoc::SaveFile(const std::filesystem::path& path, Prompter& prompter)
 
 bool COrvaneDoc::ChangeTheater(const std::string& name, MissionInstallation& installation,
                                Prompter& prompter) {
+    const std::string before = model_.Header.MissionMap;
     model_.Header.MissionMap = name;
     theater_.SetName(name);
-    const bool loaded =
-        theater_.Load(installation.InstallPath(), installation.TargetTypes(), prompter);
+    // No name (undoing the first choice of a new mission) is no theater, and nothing to load.
+    const bool loaded = !name.empty() && theater_.Load(installation.InstallPath(),
+                                                       installation.TargetTypes(), prompter);
+    if (name.empty())
+        theater_.Clear();
     if (!loaded) {
         model_.Header.MissionMap.clear();
         theater_.SetName(std::string());
     }
     Edited({ChangeKind::Theater});
+    Record(std::make_unique<ChangeTheaterEdit>(before, model_.Header.MissionMap, installation,
+                                               prompter));
     return loaded;
 }
 
@@ -180,20 +222,47 @@ bool COrvaneDoc::SetText(std::string& field, std::string value, ChangeKind kind)
 }
 
 bool COrvaneDoc::SetHeaderText(std::string CMissionHeader::*field, std::string value) {
-    return SetText(model_.Header.*field, std::move(value), ChangeKind::Header);
+    std::string before = Recording() ? model_.Header.*field : std::string();
+    if (!SetText(model_.Header.*field, std::move(value), ChangeKind::Header))
+        return false;
+    Record(std::make_unique<ChangeFieldEdit>(field, std::move(before), model_.Header.*field));
+    return true;
 }
 
 bool COrvaneDoc::SetDataText(std::string CMissionData::*field, std::string value) {
-    return SetText(model_.Data.*field, std::move(value), ChangeKind::MissionData);
+    std::string before = Recording() ? model_.Data.*field : std::string();
+    if (!SetText(model_.Data.*field, std::move(value), ChangeKind::MissionData))
+        return false;
+    Record(std::make_unique<ChangeFieldEdit>(field, std::move(before), model_.Data.*field));
+    return true;
 }
 
 bool COrvaneDoc::SetWeatherText(std::string CWeather::*field, std::string value) {
-    return SetText(model_.Weather.*field, std::move(value), ChangeKind::Weather);
+    std::string before = Recording() ? model_.Weather.*field : std::string();
+    if (!SetText(model_.Weather.*field, std::move(value), ChangeKind::Weather))
+        return false;
+    Record(std::make_unique<ChangeFieldEdit>(field, std::move(before), model_.Weather.*field));
+    return true;
 }
 
 void COrvaneDoc::SetPlayerFlight(const CAircraftMission* flight) {
     if (flight && !model_.Find(flight))
         return;
+    ClientState before = GetClientState();
     model_.SetPlayerFlight(flight);
     Edited({ChangeKind::ClientFlight, flight});
+    Record(std::make_unique<ChooseClientFlightEdit>(std::move(before), model_.IndexOf(flight)));
+}
+
+COrvaneDoc::ClientState COrvaneDoc::GetClientState() const {
+    return {model_.IndexOf(model_.PlayerFlight), model_.Header.AircraftType,
+            model_.Header.MissionType, model_.Data.PlayerPositionID};
+}
+
+void COrvaneDoc::RestoreClientState(const ClientState& state) {
+    model_.PlayerFlight = dynamic_cast<const CAircraftMission*>(MissionAt(state.flight));
+    model_.Header.AircraftType = state.aircraftType;
+    model_.Header.MissionType = state.missionType;
+    model_.Data.PlayerPositionID = state.playerPositionId;
+    Edited({ChangeKind::ClientFlight, model_.PlayerFlight});
 }

@@ -9,6 +9,7 @@
 // Missions and waypoints are named by the const references the document hands out; an
 // operation given a mission that is not (or no longer) in the document does nothing and
 // returns false or null.
+#include "document/documentedit.h"
 #include "document/documentobserver.h"
 #include "graphic/graphicobject.h"
 #include "mission/missionmodel.h"
@@ -52,8 +53,22 @@ public:
     // Whether the mission changed since it was created, opened or saved.
     bool IsModified() const { return modified_; }
 
+    // The mission at `index` of the list, or null out of range.
+    const CMission* MissionAt(int index) const;
+
     void AddObserver(DocumentObserver* observer);
     void RemoveObserver(DocumentObserver* observer);
+
+    // ---- The undo history ----
+    // Every edit below is handed to `recorder` as a DocumentEdit (null: edits are not kept).
+    // New, open and read tell it to start anew, a save that it was saved. Must outlive the
+    // document or be unset first.
+    void SetEditRecorder(EditRecorder* recorder) { recorder_ = recorder; }
+    // Takes back or does again one recorded edit, recording nothing.
+    void UndoEdit(DocumentEdit& edit);
+    void RedoEdit(DocumentEdit& edit);
+    // Not an edit: the history says whether the mission is as it was last saved.
+    void SetModified(bool modified) { SetModifiedFlag(modified); }
 
     // ---- New, open, save: they leave the document unmodified ----
     // "New": the defaults of a new mission, untitled; views rebuilt.
@@ -99,6 +114,15 @@ public:
     bool SetWeatherText(std::string CWeather::*field, std::string value);
     // Makes `flight` (or none) the client flight and copies its type and role to the header.
     void SetPlayerFlight(const CAircraftMission* flight);
+    // The client flight (by place) and the fields that follow it, for undo to put back.
+    struct ClientState {
+        int flight = -1;
+        std::string aircraftType;
+        std::string missionType;
+        std::string playerPositionId;
+    };
+    ClientState GetClientState() const;
+    void RestoreClientState(const ClientState& state);
 
     // Adds a mission at `index` of the missions (at the end when out of range).
     const CMission& AddMission(std::unique_ptr<CMission> mission, int index = -1);
@@ -110,8 +134,9 @@ public:
                        const std::string& label);
     // Puts `edited` (a copy made with Clone and changed by a dialog) in the place of
     // `mission`; the client flight and the objectives that named it name the copy. Returns
-    // the copy, or null when `mission` is unknown.
-    const CMission* ReplaceMission(const CMission* mission, std::unique_ptr<CMission> edited);
+    // the copy, or null when `mission` is unknown. `verb` names the step in the history.
+    const CMission* ReplaceMission(const CMission* mission, std::unique_ptr<CMission> edited,
+                                   EditVerb verb = EditVerb::EditMission);
     bool SetMissionVisible(const CMission* mission, bool visible);
     // Several missions shown or hidden at once (one user action, one change naming no
     // mission). Unknown missions are skipped; returns whether any flag changed.
@@ -121,6 +146,8 @@ public:
     // SEAD), else its ObjectiveMission (`objective`, a mission of the document, or none); the
     // other argument is not used. Returns whether it changed: an equal value is no edit, and an
     // unknown flight or objective changes nothing.
+    // Undo's way back for a flight's objective mission, whatever its type aims at.
+    bool RestoreObjective(const CAircraftMission* flight, const CMission* objective);
     bool SetObjective(const CAircraftMission* flight, std::string targetArea,
                       const CMission* objective);
 
@@ -145,6 +172,10 @@ private:
     void Notify(const DocumentChange& change);
     bool SetText(std::string& field, std::string value, ChangeKind kind);
     CWaypoint* WaypointAt(CMission* mission, int index);
+    // Hands an edit to the recorder, unless there is none or an edit is being replayed.
+    void Record(std::unique_ptr<DocumentEdit> edit);
+    bool Recording() const { return recorder_ && !replaying_; }
+    void HistoryReset();
 
     MissionModel model_;
     CTheater theater_;
@@ -152,4 +183,6 @@ private:
     std::filesystem::path pathName_;
     std::vector<DocumentObserver*> observers_;
     bool modified_ = false;
+    EditRecorder* recorder_ = nullptr;
+    bool replaying_ = false;
 };
