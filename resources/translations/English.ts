@@ -373,6 +373,10 @@
         <source>Forum &amp;Delta9 (www.delta9.example)</source>
         <translation>Forum &amp;Delta9 (www.delta9.example)</translation>
     </message>
+    <message>
+        <source>&amp;Rétablir</source>
+        <translation>&amp;Redo</translation>
+    </message>
 </context>
 <context>
     <name>CLeftView</name>
@@ -1193,6 +1197,77 @@
     <message>
         <source>Position %1</source>
         <translation>Position %1</translation>
+    </message>
+</context>
+<context>
+    <name>EditVerbs</name>
+    <message>
+        <source>modifier les informations générales</source>
+        <translation>edit the general information</translation>
+    </message>
+    <message>
+        <source>modifier la météo</source>
+        <translation>edit the weather</translation>
+    </message>
+    <message>
+        <source>changer de théâtre</source>
+        <translation>change the theater</translation>
+    </message>
+    <message>
+        <source>choisir le vol client</source>
+        <translation>choose the client flight</translation>
+    </message>
+    <message>
+        <source>ajouter la mission</source>
+        <translation>add the mission</translation>
+    </message>
+    <message>
+        <source>supprimer la mission</source>
+        <translation>delete the mission</translation>
+    </message>
+    <message>
+        <source>modifier la mission</source>
+        <translation>edit the mission</translation>
+    </message>
+    <message>
+        <source>modifier les waypoints</source>
+        <translation>edit the waypoints</translation>
+    </message>
+    <message>
+        <source>définir l&apos;atterrissage</source>
+        <translation>set the landing</translation>
+    </message>
+    <message>
+        <source>afficher ou masquer des missions</source>
+        <translation>show or hide missions</translation>
+    </message>
+    <message>
+        <source>déplacer la mission</source>
+        <translation>move the mission</translation>
+    </message>
+    <message>
+        <source>ajouter le waypoint</source>
+        <translation>add the waypoint</translation>
+    </message>
+    <message>
+        <source>insérer le waypoint</source>
+        <translation>insert the waypoint</translation>
+    </message>
+    <message>
+        <source>supprimer le waypoint</source>
+        <translation>delete the waypoint</translation>
+    </message>
+    <message>
+        <source>déplacer le waypoint</source>
+        <translation>move the waypoint</translation>
+    </message>
+    <message>
+        <source>modifier le waypoint</source>
+        <translation>edit the waypoint</translation>
+    </message>
+    <message>
+        <source>changer la cible</source>
+        <translation>change the target</translation>
     </message>
 </context>
 <context>

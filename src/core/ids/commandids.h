@@ -16,6 +16,7 @@ enum : int {
     PostToForum = 32800,
     // Edition
     EditUndo = 57643,
+    EditRedo = 57644,
     EditCut = 57635,
     EditCopy = 57634,
     EditPaste = 57637,

@@ -1,10 +1,13 @@
 #include "app/editcommands.h"
 
+#include "commands/undohistory.h"
+
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -12,8 +15,13 @@
 
 namespace {
 
+// The Edit menu's own texts, translated where the actions are made.
+constexpr const char* kUndoText = "&Annuler";
+constexpr const char* kRedoText = "&Rétablir";
+
 struct Abilities {
     bool undo = false;
+    bool redo = false;
     bool cut = false;
     bool copy = false;
     bool paste = false;
@@ -28,14 +36,16 @@ Abilities LineEditAbilities(const QLineEdit& edit) {
     // A masked field gives nothing away.
     const bool plain = edit.echoMode() == QLineEdit::Normal;
     const bool writable = !edit.isReadOnly() && edit.isEnabled();
-    return {writable && edit.isUndoAvailable(), writable && plain && edit.hasSelectedText(),
-            plain && edit.hasSelectedText(), writable && ClipboardHasText()};
+    return {writable && edit.isUndoAvailable(), writable && edit.isRedoAvailable(),
+            writable && plain && edit.hasSelectedText(), plain && edit.hasSelectedText(),
+            writable && ClipboardHasText()};
 }
 
 template <class Edit> Abilities TextEditAbilities(const Edit& edit) {
     const bool writable = !edit.isReadOnly() && edit.isEnabled();
     const bool selection = edit.textCursor().hasSelection();
-    return {writable && edit.document()->isUndoAvailable(), writable && selection, selection,
+    return {writable && edit.document()->isUndoAvailable(),
+            writable && edit.document()->isRedoAvailable(), writable && selection, selection,
             writable && edit.canPaste()};
 }
 
@@ -51,9 +61,9 @@ Abilities AbilitiesOf(QWidget* target) {
 
 } // namespace
 
-CEditCommands::CEditCommands(QAction* undo, QAction* cut, QAction* copy, QAction* paste,
-                             QObject* parent)
-    : QObject(parent), undo_(undo), cut_(cut), copy_(copy), paste_(paste) {
+CEditCommands::CEditCommands(QAction* undo, QAction* redo, QAction* cut, QAction* copy,
+                             QAction* paste, QObject* parent)
+    : QObject(parent), undo_(undo), redo_(redo), cut_(cut), copy_(copy), paste_(paste) {
     connect(qApp, &QApplication::focusChanged, this, [this] { Update(); });
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] { Update(); });
     Update();
@@ -73,12 +83,29 @@ QWidget* CEditCommands::TextTarget(QWidget* focus) {
     return nullptr;
 }
 
+void CEditCommands::SetHistory(CUndoHistory* history) {
+    history_ = history;
+    if (history_)
+        connect(history_, &CUndoHistory::changed, this, [this] { Update(); });
+    Update();
+}
+
+// The field's own undo comes first; the history's step is named after the command.
 void CEditCommands::Update() {
     QWidget* target = TextTarget(QApplication::focusWidget());
     if (target != followed_)
         Follow(target);
     const Abilities can = AbilitiesOf(target);
-    undo_->setEnabled(can.undo);
+    const auto show = [](QAction* action, const char* base, bool own, bool history,
+                         const QString& step) {
+        const QString text = QCoreApplication::translate("CFrameActions", base);
+        action->setEnabled(own || history);
+        action->setText(own || !history ? text : text + u' ' + step);
+    };
+    show(undo_, kUndoText, can.undo, history_ && history_->CanUndo(),
+         history_ ? history_->UndoText() : QString());
+    show(redo_, kRedoText, can.redo, history_ && history_->CanRedo(),
+         history_ ? history_->RedoText() : QString());
     cut_->setEnabled(can.cut);
     copy_->setEnabled(can.copy);
     paste_->setEnabled(can.paste);
@@ -96,21 +123,29 @@ void CEditCommands::Follow(QWidget* target) {
                      << connect(line, &QLineEdit::selectionChanged, this, update);
     } else if (auto* text = qobject_cast<QTextEdit*>(target)) {
         connections_ << connect(text, &QTextEdit::undoAvailable, this, update)
+                     << connect(text, &QTextEdit::redoAvailable, this, update)
                      << connect(text, &QTextEdit::copyAvailable, this, update);
     } else if (auto* plain = qobject_cast<QPlainTextEdit*>(target)) {
         connections_ << connect(plain, &QPlainTextEdit::undoAvailable, this, update)
+                     << connect(plain, &QPlainTextEdit::redoAvailable, this, update)
                      << connect(plain, &QPlainTextEdit::copyAvailable, this, update);
     }
 }
 
 void CEditCommands::Run(const QAction* action) {
     QWidget* target = TextTarget(QApplication::focusWidget());
-    if (!target || !action->isEnabled())
-        return;
-    const char* slot = action == undo_   ? "undo"
-                       : action == cut_  ? "cut"
-                       : action == copy_ ? "copy"
-                                         : "paste";
-    QMetaObject::invokeMethod(target, slot);
+    const Abilities can = AbilitiesOf(target);
+    if (history_ && action == undo_ && !can.undo) {
+        history_->Undo();
+    } else if (history_ && action == redo_ && !can.redo) {
+        history_->Redo();
+    } else if (target && action->isEnabled()) {
+        const char* slot = action == undo_   ? "undo"
+                           : action == redo_ ? "redo"
+                           : action == cut_  ? "cut"
+                           : action == copy_ ? "copy"
+                                             : "paste";
+        QMetaObject::invokeMethod(target, slot);
+    }
     Update();
 }

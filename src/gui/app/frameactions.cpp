@@ -37,6 +37,7 @@ const Command kCommands[] = {
     {CommandId::AppExit, QT_TRANSLATE_NOOP("CFrameActions", "&Quitter"),
      QT_TRANSLATE_NOOP("CFrameActions", "Quitter le Cartaval")},
     {CommandId::EditUndo, QT_TRANSLATE_NOOP("CFrameActions", "&Annuler"), nullptr},
+    {CommandId::EditRedo, QT_TRANSLATE_NOOP("CFrameActions", "&Rétablir"), nullptr},
     {CommandId::EditCut, QT_TRANSLATE_NOOP("CFrameActions", "Cou&per"), nullptr},
     {CommandId::EditCopy, QT_TRANSLATE_NOOP("CFrameActions", "&Copier"), nullptr},
     {CommandId::EditPaste, QT_TRANSLATE_NOOP("CFrameActions", "C&oller"), nullptr},
@@ -137,6 +138,8 @@ CFrameActions::CFrameActions(QObject* owner) : views_(new QActionGroup(owner)) {
     // Edit commands keep both of their historical key pairs.
     actions_[CommandId::EditUndo]->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)});
+    actions_[CommandId::EditRedo]->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     actions_[CommandId::EditCut]->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::SHIFT | Qt::Key_Delete)});
     actions_[CommandId::EditCopy]->setShortcuts(

@@ -4,6 +4,7 @@
 #include "app/frameactions.h"
 #include "app/leftview.h"
 #include "app/saveoptions.h"
+#include "commands/undohistory.h"
 #include "config/axw1config.h"
 #include "dialogs/documentmissiondialogs.h"
 #include "document/orvanedoc.h"
@@ -64,9 +65,11 @@ CMainFrame::CMainFrame(COrvaneDoc& doc, CAXW1Config& config, QWidget* parent)
       recent_(QString::fromStdString((config.GetAppFolder() / "recent.txt").string())),
       windowState_(QString::fromStdString((config.GetAppFolder() / "window.ini").string())) {
     recent_.Load();
-    editCommands_ =
-        new CEditCommands(Action(CommandId::EditUndo), Action(CommandId::EditCut),
-                          Action(CommandId::EditCopy), Action(CommandId::EditPaste), this);
+    editCommands_ = new CEditCommands(Action(CommandId::EditUndo), Action(CommandId::EditRedo),
+                                      Action(CommandId::EditCut), Action(CommandId::EditCopy),
+                                      Action(CommandId::EditPaste), this);
+    history_ = new CUndoHistory(doc_, this);
+    editCommands_->SetHistory(history_);
     BuildMenus();
     BuildToolBars();
     BuildStatusBar();
@@ -139,8 +142,9 @@ void CMainFrame::BuildMenus() {
     file->addSeparator();
     file->addAction(a(CommandId::AppExit));
     QMenu* edit = bar->addMenu(tr("&Edition"));
-    edit->addActions({a(CommandId::EditUndo), a(CommandId::EditCut), a(CommandId::EditCopy),
-                      a(CommandId::EditPaste)});
+    edit->addActions({a(CommandId::EditUndo), a(CommandId::EditRedo)});
+    edit->addSeparator();
+    edit->addActions({a(CommandId::EditCut), a(CommandId::EditCopy), a(CommandId::EditPaste)});
     connect(edit, &QMenu::aboutToShow, editCommands_, &CEditCommands::Update);
     QMenu* view = bar->addMenu(tr("&Affichage"));
     view->addActions({a(CommandId::ViewToolbar), a(CommandId::ViewStatusBar)});
@@ -300,8 +304,8 @@ void CMainFrame::AddCommands() {
     router_.Add(CommandId::FileSave, [this] { FileSave(); });
     router_.Add(CommandId::FileSaveAs, [this] { FileSaveAs(); });
     router_.Add(CommandId::AppExit, [this] { close(); });
-    for (int id :
-         {CommandId::EditUndo, CommandId::EditCut, CommandId::EditCopy, CommandId::EditPaste})
+    for (int id : {CommandId::EditUndo, CommandId::EditRedo, CommandId::EditCut,
+                   CommandId::EditCopy, CommandId::EditPaste})
         router_.Add(id, [this, id] { editCommands_->Run(Action(id)); });
     AddMapCommands();
     router_.Add(CommandId::NextPane, [this] { FocusNextPane(true); });

@@ -17,6 +17,7 @@ class CAXW1Config;
 class CEditCommands;
 class CFrameActions;
 class CLeftView;
+class CUndoHistory;
 class COrvaneViewMap;
 class COrvaneDoc;
 class MessageBoxPrompter;
@@ -46,6 +47,7 @@ public:
     CLeftView* LeftView() const { return leftView_; }
     QToolBar* MapToolBar() const { return mapToolBar_; }
     QAction* Action(int commandId) const;
+    CUndoHistory& History() const { return *history_; }
     // Every command the frame carries out; plug-in commands excepted.
     const CCommandRouter& Router() const { return router_; }
     const CPluginMenus& Plugins() const { return plugins_; }
@@ -121,6 +123,7 @@ private:
     std::unique_ptr<MissionDialogs> missionDialogs_;
     std::unique_ptr<CFrameActions> actions_;
     CEditCommands* editCommands_ = nullptr;
+    CUndoHistory* history_ = nullptr;
     CRecentFileList recent_;
     CWindowState windowState_;
     CPluginMenus plugins_;
