@@ -28,8 +28,8 @@ std::unique_ptr<CMission> RunMissionDialog(QWidget* parent, const COrvaneDoc& do
 } // namespace
 
 const CMission* DocumentMissionDialogs::Replace(const CMission& mission,
-                                                std::unique_ptr<CMission> edited) {
-    return edited ? doc_.ReplaceMission(&mission, std::move(edited)) : nullptr;
+                                                std::unique_ptr<CMission> edited, EditVerb verb) {
+    return edited ? doc_.ReplaceMission(&mission, std::move(edited), verb) : nullptr;
 }
 
 const CMission* DocumentMissionDialogs::NewMission(QWidget* parent,
@@ -41,7 +41,8 @@ const CMission* DocumentMissionDialogs::NewMission(QWidget* parent,
 }
 
 const CMission* DocumentMissionDialogs::EditMission(QWidget* parent, const CMission& mission) {
-    return Replace(mission, RunMissionDialog(parent, doc_, config_, mission, false));
+    return Replace(mission, RunMissionDialog(parent, doc_, config_, mission, false),
+                   EditVerb::EditMission);
 }
 
 // Waypoints saved while stepping stay saved, even when the dialog is then cancelled.
@@ -52,17 +53,17 @@ const CMission* DocumentMissionDialogs::EditWaypoint(QWidget* parent, const CMis
     if (const auto* flight = dynamic_cast<const CAircraftMission*>(&mission)) {
         COrvaneDlgWaypoint dialog(doc_, config_, *flight, slot, parent);
         dialog.exec();
-        return Replace(mission, dialog.TakeResult());
+        return Replace(mission, dialog.TakeResult(), EditVerb::EditWaypoints);
     }
     COrvaneDlgWaypointGround dialog(config_, static_cast<const CGroundMission&>(mission), slot,
                                     parent);
     dialog.exec();
-    return Replace(mission, dialog.TakeResult());
+    return Replace(mission, dialog.TakeResult(), EditVerb::EditWaypoints);
 }
 
 const CMission* DocumentMissionDialogs::Land(QWidget* parent, const CAircraftMission& flight) {
     COrvaneDlgChooseRunway dialog(doc_, flight, parent);
     if (dialog.exec() != QDialog::Accepted)
         return nullptr;
-    return Replace(flight, dialog.TakeResult());
+    return Replace(flight, dialog.TakeResult(), EditVerb::Land);
 }

@@ -4,6 +4,7 @@
 // ReplaceMission for an edit), so that a cancelled dialog leaves no trace. The document and
 // the options must outlive this object.
 #include "dialogs/missiondialogs.h"
+#include "document/documentedit.h"
 
 class CAXW1Config;
 class COrvaneDoc;
@@ -20,7 +21,8 @@ public:
 
 private:
     // The dialog's result in the place of `mission`, or nothing when there is none.
-    const CMission* Replace(const CMission& mission, std::unique_ptr<CMission> edited);
+    const CMission* Replace(const CMission& mission, std::unique_ptr<CMission> edited,
+                            EditVerb verb);
 
     COrvaneDoc& doc_;
     const CAXW1Config& config_;
