@@ -7,6 +7,8 @@
 void PaintNewIcon(QPainter& painter);
 void PaintOpenIcon(QPainter& painter);
 void PaintSaveIcon(QPainter& painter);
+void PaintUndoIcon(QPainter& painter);
+void PaintRedoIcon(QPainter& painter);
 void PaintForumIcon(QPainter& painter);
 void PaintInfoIcon(QPainter& painter);
 void PaintWeatherIcon(QPainter& painter);

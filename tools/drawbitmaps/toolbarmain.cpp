@@ -3,6 +3,7 @@
 #include "toolbaricons.h"
 
 #include <QLinearGradient>
+#include <QPainterPathStroker>
 #include <cmath>
 #include <tuple>
 
@@ -102,6 +103,29 @@ void PaintSaveIcon(QPainter& painter) {
     painter.setPen(QPen(QColor(150, 160, 176), 1.0));
     painter.drawLine(QPointF(7.5, 5.5), QPointF(16.5, 5.5));
     painter.drawLine(QPointF(7.5, 7.5), QPointF(16.5, 7.5));
+}
+
+// A thick arrow bending back to the left over its tail; Redo is its mirror image.
+void PaintUndoIcon(QPainter& painter) {
+    QPainterPath arc;
+    arc.moveTo(8.0, 9.0);
+    arc.cubicTo(15.0, 9.0, 20.5, 11.0, 20.5, 16.0);
+    arc.cubicTo(20.5, 19.0, 18.0, 21.0, 15.0, 21.0);
+    const QPainterPath body = QPainterPathStroker(QPen(Qt::black, 4.0, Qt::SolidLine,
+                                                       Qt::FlatCap, Qt::RoundJoin))
+                                  .createStroke(arc);
+    const QPainterPath head = Polygon({9.0, 2.5, 9.0, 15.5, 2.0, 9.0});
+    painter.setPen(OutlinePen());
+    painter.setBrush(VerticalGradient(2.0, 22.0, QColor(120, 200, 120), Palette::Green()));
+    painter.drawPath(body.united(head).simplified());
+}
+
+void PaintRedoIcon(QPainter& painter) {
+    painter.save();
+    painter.translate(24.0, 0.0);
+    painter.scale(-1.0, 1.0);
+    PaintUndoIcon(painter);
+    painter.restore();
 }
 
 void PaintForumIcon(QPainter& painter) {

@@ -61,6 +61,8 @@ BitmapList DrawToolbars() {
             {{New, PaintNewIcon},
              {Open, PaintOpenIcon},
              {Save, PaintSaveIcon},
+             {Undo, PaintUndoIcon},
+             {Redo, PaintRedoIcon},
              {Forum, PaintForumIcon},
              {Info, PaintInfoIcon},
              {Weather, PaintWeatherIcon},

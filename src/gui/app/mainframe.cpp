@@ -166,9 +166,10 @@ void CMainFrame::BuildMenus() {
 // Toolbar pictures: one strip per toolbar, the cells in button order, a "hot" strip beside.
 void CMainFrame::SetToolbarIcons() {
     const int mainCommands[] = {
-        CommandId::FileNew,     CommandId::FileOpen,       CommandId::FileSave,
-        CommandId::PostToForum, CommandId::ViewInfos,      CommandId::ViewWeather,
-        CommandId::ViewMap,     CommandId::ViewObjectives, CommandId::AppAbout};
+        CommandId::FileNew,        CommandId::FileOpen,    CommandId::FileSave,
+        CommandId::EditUndo,       CommandId::EditRedo,    CommandId::PostToForum,
+        CommandId::ViewInfos,      CommandId::ViewWeather, CommandId::ViewMap,
+        CommandId::ViewObjectives, CommandId::AppAbout};
     for (int i = 0; i < MainToolbarImage::Count; ++i)
         Action(mainCommands[i])
             ->setIcon(ToolbarIcon(BitmapId::MainToolbar, BitmapId::MainToolbarHot, i));
@@ -194,6 +195,9 @@ void CMainFrame::BuildToolBars() {
     mainToolBar_->setIconSize(QSize(24, 24));
     mainToolBar_->addActions(
         {a(CommandId::FileNew), a(CommandId::FileOpen), a(CommandId::FileSave)});
+    mainToolBar_->addSeparator();
+    mainToolBar_->addActions({a(CommandId::EditUndo), a(CommandId::EditRedo)});
+    mainToolBar_->addSeparator();
     forumMenu_ = new QMenu(this);
     forumMenu_->addActions(actions_->ForumItems());
     auto* forum = new QToolButton(mainToolBar_);

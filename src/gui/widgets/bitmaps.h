@@ -13,7 +13,7 @@ inline constexpr int PropertyGlyphCell = 16; // the fold glyphs are 10 x 10, cen
 
 // Cells of BitmapId::MainToolbar and MainToolbarHot, in button order.
 namespace MainToolbarImage {
-enum : int { New, Open, Save, Forum, Info, Weather, Map, Objectives, About, Count };
+enum : int { New, Open, Save, Undo, Redo, Forum, Info, Weather, Map, Objectives, About, Count };
 }
 
 // Cells of BitmapId::MapToolbar and MapToolbarHot, in button order.
