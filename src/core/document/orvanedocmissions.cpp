@@ -40,7 +40,7 @@ bool COrvaneDoc::RemoveMission(const CMission* mission) {
     if (Recording()) {
         std::vector<int> aimedBy;
         for (int i = 0; i < static_cast<int>(model_.Missions.size()); ++i) {
-            const auto* flight = dynamic_cast<const CAircraftMission*>(MissionAt(i));
+            const CAircraftMission* flight = MissionAt(i)->AsFlight();
             if (flight && flight->ObjectiveMission == mission && flight != mission)
                 aimedBy.push_back(i > index ? i - 1 : i);
         }
@@ -69,8 +69,8 @@ const CMission* COrvaneDoc::ReplaceMission(const CMission* mission,
     const MissionSnapshot before =
         Recording() ? MissionSnapshot(*this, *mission) : MissionSnapshot();
     CMission* copy = edited.get();
-    for (CAircraftMission* flight : model_.AirMissions()) {
-        if (flight->ObjectiveMission == mission)
+    for (auto& m : model_.Missions) {
+        if (CAircraftMission* flight = m->AsFlight(); flight && flight->ObjectiveMission == mission)
             flight->ObjectiveMission = copy;
     }
     // An escort may protect itself: the copy names itself, not the mission it replaces.

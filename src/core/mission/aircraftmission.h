@@ -31,6 +31,8 @@ public:
     int ObjectiveID = 0;
 
     std::unique_ptr<CMission> Clone() const override;
+    CAircraftMission* AsFlight() override { return this; }
+    const CAircraftMission* AsFlight() const override { return this; }
     std::string SectionText(int number) const override;
     void Read(const BodyView& body);
     void UpdateIcon() override;

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+class CAircraftMission;
+
 class CMission : public CGraphicObject {
 public:
     CMission() = default;
@@ -44,6 +46,10 @@ public:
     CWaypoint& AddWaypoint();
     // Numbers the waypoints 1, 2, ... in their order, after an insertion or a removal.
     void RenumberWaypoints();
+    // The same mission as a flight, or null: a cheap test for the loops that look for the
+    // flights aiming at a mission.
+    virtual CAircraftMission* AsFlight() { return nullptr; }
+    virtual const CAircraftMission* AsFlight() const { return nullptr; }
     // The mission's own icon, from its kind and side; none for the base class.
     virtual void UpdateIcon() {}
     // The icons of the mission and of its waypoints, after an edit of its side or their commands.

@@ -96,8 +96,8 @@ void MissionModel::RemoveMission(const CMission* mission) {
     const int index = IndexOf(mission);
     if (index < 0)
         return;
-    for (CAircraftMission* flight : AirMissions()) {
-        if (flight->ObjectiveMission == mission)
+    for (auto& m : Missions) {
+        if (CAircraftMission* flight = m->AsFlight(); flight && flight->ObjectiveMission == mission)
             flight->ObjectiveMission = nullptr;
     }
     if (PlayerFlight == mission)
