@@ -95,9 +95,17 @@ CaptureFraming FrameMissionBox(MapGeometry& g, const MissionBox& box) {
     return f;
 }
 
-// The rules run in this order, a later one overriding an earlier one: right edge, top edge,
-// left edge, bottom edge. Each distance is from the centre to that edge of the map, in view
-// pixels.
+// The crop around a view coordinate, kept inside a window `client` pixels wide (or high).
+int CropAround(double at, int client) {
+    return std::clamp(TruncatePixel(at) - kHalfCrop, 0, client - kCropSide);
+}
+
+// The edge rules run in this order, a later one overriding an earlier one: right edge, top
+// edge, left edge, bottom edge. Each distance is from the centre to that edge of the map, in
+// view pixels. They place the crop where scrolling stopped at an edge, which supposes a map
+// larger than the window: on an axis where the whole map fits in the window it does not
+// scroll, and the crop goes around the centre's place in the window instead (the edge rules
+// would put it beside the map there).
 ViewPoint CaptureOrigin(const MapGeometry& g, double cx, double cy) {
     const int w = g.clientWidth;
     const int h = g.clientHeight;
@@ -114,6 +122,10 @@ ViewPoint CaptureOrigin(const MapGeometry& g, double cx, double cy) {
         o.x = std::max(0, TruncatePixel(left - kHalfCrop));
     if (h / 2 > bottom)
         o.y = bottom < kHalfCrop ? h - kCropSide : TruncatePixel(h - bottom - kHalfCrop);
+    if (g.mapWidthPixels * g.scale <= w)
+        o.x = CropAround(left - g.scrollX, w);
+    if (g.mapHeightPixels * g.scale <= h)
+        o.y = CropAround(top - g.scrollY, h);
     return o;
 }
 

@@ -70,8 +70,9 @@ struct CaptureFraming {
 CaptureFraming FrameMissionBox(MapGeometry& g, const MissionBox& box);
 
 // The crop's top-left corner for the box centre (cx, cy) (picture pixels, cy from the bottom)
-// at g's scale: centred on the window, unless scrolling stopped at an edge of the map; then
-// the crop follows the centre toward that edge, without leaving the window.
+// at g's scale and scroll position: centred on the window, unless scrolling stopped at an edge
+// of the map; then the crop follows the centre toward that edge, without leaving the window.
+// On an axis where the whole map fits in the window, around the centre's place in the window.
 ViewPoint CaptureOrigin(const MapGeometry& g, double cx, double cy);
 
 // One line of the panel's mission lists, with its colour as 0x00BBGGRR.

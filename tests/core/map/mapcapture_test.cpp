@@ -88,9 +88,16 @@ TEST(MapCapture, CropFollowsTheCentreToTheMapsEdges) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(CaptureOrigin(g, c.cx, c.cy), c.origin) << c.what;
-    // A map smaller than the window: the left and bottom rules, coming last, decide.
+    // A map smaller than the window does not scroll: the crop goes around the centre's place,
+    // (250, 125) at scale 0.5, inside the window (the edge rules would put it beside the map,
+    // at (0, 256)).
     g.scale = 0.5;
-    EXPECT_EQ(CaptureOrigin(g, 500, 250), (ViewPoint{0, 256}));
+    EXPECT_EQ(CaptureOrigin(g, 500, 250), (ViewPoint{0, 0}));
+    EXPECT_EQ(CaptureOrigin(g, 900, 50), (ViewPoint{194, 0}));
+    // Each axis on its own: at scale 1.5 only the height fits (750 pixels); the centre is 375
+    // pixels down, where the bottom rule would put the crop 18 pixels lower.
+    g.scale = 1.5;
+    EXPECT_EQ(CaptureOrigin(g, 500, 250), (ViewPoint{256, 119}));
 }
 
 // 100 m a pixel, 960 x 500 m of missions: scale 50, the box centre in the middle of the window.
