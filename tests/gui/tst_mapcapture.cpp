@@ -85,6 +85,7 @@ private slots:
     void f9WritesTheFramedPictureWithoutAreaBoxes();
     void leavingTheMapCapturesButOpeningAnotherMissionDoesNot();
     void theCommandLineDrawsTheEditorsBytes();
+    void theCommandLineRefusesWhatItCannotCapture();
 
 private:
     bool Open(const char* mission);
@@ -229,6 +230,38 @@ void TestMapCapture::theCommandLineDrawsTheEditorsBytes() {
             QVERIFY(QImage(out).convertToFormat(QImage::Format_RGB32) ==
                     QImage::fromData(editor, "BMP").convertToFormat(QImage::Format_RGB32));
         }
+    }
+}
+
+// Exit 2 for a command line it does not understand, 1 (with the reason) for a capture it
+// cannot take; no file either way.
+void TestMapCapture::theCommandLineRefusesWhatItCannotCapture() {
+    const QString demoMission = kDemo + QStringLiteral("/Missions/Valmerie_OperationTonnerre.msn");
+    const QString empty = home_->filePath(QStringLiteral("empty.msn"));
+    QVERIFY(WriteTestFile(home_->path(), QStringLiteral("empty.msn"),
+                          "[MissionHeader]\r\nMissionMap=Valmerie\r\n"));
+    const QString out = home_->filePath(QStringLiteral("refused.bmp"));
+    struct Case {
+        QString mission;
+        QStringList more;
+        int exitCode;
+        QByteArray says;
+    };
+    const Case cases[] = {
+        {demoMission, {QStringLiteral("--view"), QStringLiteral("511x800")}, 1, "5074: "},
+        {empty, {}, 1, "aucune mission"},
+        {demoMission, {QStringLiteral("--view"), QStringLiteral("1024")}, 2, "usage"},
+        {demoMission, {QStringLiteral("--view"), QStringLiteral("0x600")}, 2, "usage"},
+    };
+    for (const Case& c : cases) {
+        QProcess cli;
+        cli.start(kCli, QStringList{QStringLiteral("capture"), c.mission,
+                                    QStringLiteral("--install"), kDemo, QStringLiteral("-o"), out} +
+                            c.more);
+        QVERIFY(cli.waitForFinished(60000));
+        const QByteArray err = cli.readAllStandardError();
+        QVERIFY2(cli.exitCode() == c.exitCode && err.contains(c.says), err.constData());
+        QVERIFY(!QFile::exists(out));
     }
 }
 

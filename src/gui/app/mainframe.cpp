@@ -345,7 +345,8 @@ bool CMainFrame::SwitchToView(int viewCommand, bool captureMap) {
     }
     mapToolBar_->hide();
     const QList<int> sizes = splitter_->sizes();
-    if (COrvaneViewMap* map = MapView(); map && captureMap)
+    // A map never on screen has no window size of its own to frame the capture with.
+    if (COrvaneViewMap* map = MapView(); map && captureMap && map->isVisible())
         map->CaptureMap();
     if (rightView_)
         delete rightView_;
