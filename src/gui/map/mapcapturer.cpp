@@ -93,7 +93,7 @@ MapCapturer::MapCapturer(MapFrameDrawer& drawer, MapPicture& picture, Surface& b
 
 QImage MapCapturer::Compose(MapGeometry& geometry, MapDisplay& display, const CMission* selected) {
     const std::optional<MissionBox> box = MissionBoxOf(doc_.Missions());
-    if (!box || !geometry.HasMap() || picture_.IsNull())
+    if (!box || !geometry.HasMap() || picture_.IsNull() || !ClientHoldsCrop(geometry))
         return {};
     const CaptureFraming framing = FrameMissionBox(geometry, *box);
     {

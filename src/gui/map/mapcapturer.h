@@ -37,7 +37,8 @@ public:
                 const COrvaneDoc& doc, const CAXW1Config& config);
 
     // Frames the missions in `geometry` and composes the 768 x 512 picture; `selected` (may be
-    // null) is drawn with its selected icon. A null picture when there is no map or no mission.
+    // null) is drawn with its selected icon. A null picture, `geometry` unchanged, when there is
+    // no map or no mission, or when the window cannot hold the crop.
     // `display` is as it was afterwards.
     QImage Compose(MapGeometry& geometry, MapDisplay& display, const CMission* selected);
 
