@@ -2,6 +2,7 @@
 
 #include "text/codepage.h"
 
+#include <iostream>
 #include <random>
 
 namespace fs = std::filesystem;
@@ -26,4 +27,24 @@ CliSession::~CliSession() {
 
 std::string U(const std::string& cp1252) {
     return text::Cp1252ToUtf8(cp1252);
+}
+
+std::optional<std::string> TakeInstall(std::vector<std::string>& args) {
+    for (size_t i = 0; i + 1 < args.size(); ++i) {
+        if (args[i] == "--install") {
+            std::string dir = text::Utf8ToCp1252(args[i + 1]);
+            args.erase(args.begin() + static_cast<long>(i),
+                       args.begin() + static_cast<long>(i) + 2);
+            return dir;
+        }
+    }
+    return std::nullopt;
+}
+
+bool InstallFolderExists(const std::string& dir) {
+    std::error_code ec;
+    if (fs::is_directory(fs::u8path(text::Cp1252ToUtf8(dir)), ec))
+        return true;
+    std::cerr << "cartaval-cli: le dossier d'installation \"" << U(dir) << "\" n'existe pas.\n";
+    return false;
 }

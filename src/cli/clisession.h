@@ -5,7 +5,9 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 class CliSession {
 public:
@@ -23,3 +25,10 @@ private:
 
 // Windows-1252 model text as UTF-8 for the terminal.
 std::string U(const std::string& cp1252);
+
+// Splits "--install DIR" out of `args` (DIR converted to Windows-1252); the rest stays in order.
+std::optional<std::string> TakeInstall(std::vector<std::string>& args);
+
+// An installation that is not a folder at all is a mistake on the command line, not an empty
+// installation: said on standard error, and false.
+bool InstallFolderExists(const std::string& dir);

@@ -16,29 +16,6 @@
 
 namespace {
 
-// Splits "--install DIR" out of `args`; the rest stays in order.
-std::optional<std::string> TakeInstall(std::vector<std::string>& args) {
-    for (size_t i = 0; i + 1 < args.size(); ++i) {
-        if (args[i] == "--install") {
-            std::string dir = text::Utf8ToCp1252(args[i + 1]);
-            args.erase(args.begin() + static_cast<long>(i),
-                       args.begin() + static_cast<long>(i) + 2);
-            return dir;
-        }
-    }
-    return std::nullopt;
-}
-
-// An installation that is not a folder at all is a mistake on the command line, not an empty
-// installation: said, and the command fails.
-bool InstallFolderExists(const std::string& dir) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(std::filesystem::u8path(text::Cp1252ToUtf8(dir)), ec))
-        return true;
-    std::cerr << "cartaval-cli: le dossier d'installation \"" << U(dir) << "\" n'existe pas.\n";
-    return false;
-}
-
 // Prints each line of a "\n" or "\r\n" separated list, indented.
 void PrintLines(const std::string& title, const std::string& list) {
     std::cout << title << ":\n";

@@ -1,8 +1,12 @@
-// cartaval-cli: headless commands on the editor's core.
+// cartaval-cli: headless commands on the editor's core (and "capture", which draws with the
+// editor's map drawer on Qt's offscreen platform: see capturecommand.h).
 #include "catcommands.h"
 #include "installcommands.h"
 #include "missioncommands.h"
 #include "routecommands.h"
+#ifdef CARTAVAL_CLI_CAPTURE
+#include "capturecommand.h"
+#endif
 
 #include <iostream>
 #include <string>
@@ -49,7 +53,17 @@ const char* const kUsage =
     "      client flight, objectives), prints every message on standard error and tells\n"
     "      whether it could be saved. Exit code 0 when its theater is installed and it has\n"
     "      a client flight.\n"
-    "  catalog, theater and check exit 1 with a message when DIR is not a folder.\n"
+    "  capture MISSION.msn --install DIR -o FILE [--view WxH]\n"
+    "      The editor's map capture of the mission: the map zoomed onto every mission,\n"
+    "      cropped to 512 x 512, beside a panel with the whole theater and the air\n"
+    "      missions; 768 x 512 pixels, the picture the editor's map view of WxH client\n"
+    "      pixels (default 1024x768, at least 512x512) writes on F9. FILE is a 24-bit\n"
+    "      BMP, or PNG when its name ends in \".png\". No display is needed: the command\n"
+    "      runs Qt on its \"offscreen\" platform, set by itself. Exit code 0 when FILE\n"
+    "      was written; 1, with the reason on standard error, when the mission cannot be\n"
+    "      opened, its map is missing, it has no mission or the view is too small.\n"
+    "  catalog, theater, check and capture exit 1 with a message when DIR is not a\n"
+    "  folder.\n"
     "  help, --help, -h\n"
     "      Shows this text.\n";
 
@@ -81,6 +95,15 @@ int main(int argc, char** argv) {
         return TheaterCommand(args);
     if (command == "check")
         return CheckCommand(args);
+    if (command == "capture") {
+#ifdef CARTAVAL_CLI_CAPTURE
+        return CaptureCommand(args);
+#else
+        std::cerr << "cartaval-cli: capture needs the editor's drawing, not built here "
+                     "(configured with CARTAVAL_GUI=OFF)\n";
+        return 2;
+#endif
+    }
     std::cerr << "cartaval-cli: unknown command \"" << command << "\"\n\n" << kUsage;
     return 2;
 }

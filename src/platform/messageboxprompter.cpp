@@ -69,3 +69,7 @@ Prompter::Answer MessageBoxPrompter::AskToDiscard(int stringId) {
                          QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                          QMessageBox::No));
 }
+
+void MessageBoxPrompter::Warn(int stringId) {
+    Show(parent_, QMessageBox::Warning, Text(stringId, {}), QMessageBox::Ok);
+}

@@ -21,6 +21,8 @@ public:
     // An editing dialog's Cancel with changes: Yes, No and Cancel under a warning icon, No the
     // default, so that a stray Enter keeps the changes.
     Answer AskToDiscard(int stringId);
+    // A warning with an OK button (exclamation icon): what the user must change first.
+    void Warn(int stringId);
 
 private:
     QWidget* parent_;

@@ -1,7 +1,6 @@
 #pragma once
-// Encodes a picture as an uncompressed 24-bit Windows bitmap (BITMAPFILEHEADER,
-// BITMAPINFOHEADER, bottom-up rows in blue-green-red order padded to four bytes), the
-// format the simulator's map images use.
+// Encodes a picture as an uncompressed 24-bit Windows bitmap, the format the simulator's map
+// images use (the layout is io::EncodeBmp24's).
 #include <string>
 
 class RgbImage;

@@ -11,6 +11,7 @@
 #include "ids/bitmapids.h"
 #include "ids/commandids.h"
 #include "ids/stringids.h"
+#include "map/orvaneviewmap.h"
 #include "objectives/orvaneviewobjectives.h"
 #include "platform/documenttitle.h"
 #include "platform/messageboxprompter.h"
@@ -110,7 +111,7 @@ void CMainFrame::OnDocumentChanged(const DocumentChange& change) {
     const bool theater =
         change.kind == ChangeKind::Everything || change.kind == ChangeKind::Theater;
     if (theater && currentView_ == CommandId::ViewMap && doc_.Header().MissionMap.empty()) {
-        SwitchToView(CommandId::ViewInfos);
+        SwitchToView(CommandId::ViewInfos, false);
         // Built after this change was sent, the view has not checked the new mission.
         auto* infos = qobject_cast<COrvaneViewInfos*>(rightView_);
         if (infos && change.kind == ChangeKind::Everything)
@@ -342,7 +343,7 @@ QWidget* CMainFrame::CreateView(int viewCommand) {
     }
 }
 
-bool CMainFrame::SwitchToView(int viewCommand) {
+bool CMainFrame::SwitchToView(int viewCommand, bool captureMap) {
     QWidget* view = CreateView(viewCommand);
     if (!view) {
         // A map without a picture has been reported: the general information view instead.
@@ -352,6 +353,9 @@ bool CMainFrame::SwitchToView(int viewCommand) {
     }
     mapToolBar_->hide();
     const QList<int> sizes = splitter_->sizes();
+    // A map never on screen has no window size of its own to frame the capture with.
+    if (COrvaneViewMap* map = MapView(); map && captureMap && map->isVisible())
+        map->CaptureMap();
     if (rightView_)
         delete rightView_;
     rightView_ = view;

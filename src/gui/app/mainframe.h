@@ -39,7 +39,9 @@ public:
     void OnModifiedChanged(bool modified) override;
 
     // Replaces the right-hand view by the view of command 59500 to 59503. Returns success.
-    bool SwitchToView(int viewCommand);
+    // A map view that goes takes its capture first, unless `captureMap` is false: after the
+    // document was replaced under it, its picture would mix the old map and the new missions.
+    bool SwitchToView(int viewCommand, bool captureMap = true);
     int CurrentView() const { return currentView_; }
     QWidget* RightView() const { return rightView_; }
     // The right-hand view when it is the map, else null.

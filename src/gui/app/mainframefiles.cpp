@@ -85,7 +85,7 @@ bool CMainFrame::OpenAsked(const QString& path) {
         QApplication::restoreOverrideCursor();
     }
     if (currentView_ != CommandId::ViewInfos) {
-        SwitchToView(CommandId::ViewInfos);
+        SwitchToView(CommandId::ViewInfos, false);
         auto* infos = qobject_cast<COrvaneViewInfos*>(rightView_);
         if (infos && kept)
             infos->ReportUnreadableStart();

@@ -3,10 +3,12 @@
 #include "config/axw1config.h"
 #include "document/orvanedoc.h"
 #include "ids/stringids.h"
+#include "map/mapcapturer.h"
 #include "map/mapimagefile.h"
 #include "map/maplocate.h"
 #include "map/mapzoom.h"
 #include "mission/mission.h"
+#include "platform/messageboxprompter.h"
 #include "prompter.h"
 #include "theater/theater.h"
 #include "widgets/modelpath.h"
@@ -164,6 +166,24 @@ void COrvaneViewMap::SetShowDurations(bool on) {
 void COrvaneViewMap::SetShowAirbaseNames(bool on) {
     display_.showAirbaseNames = on;
     viewport()->update();
+}
+
+// A failed write is only logged: the capture also runs unasked when the view closes, where a
+// box would interrupt the switch to the next view.
+bool COrvaneViewMap::CaptureMap() {
+    if (!geometry_.HasMap())
+        return false;
+    MapCapturer capturer(drawer_, picture_, backBuffer_, doc_, config_);
+    std::string error;
+    const auto outcome = capturer.Capture(geometry_, display_, selected_,
+                                          config_.GetAppFolder() / "screenshot.bmp", error);
+    if (outcome == MapCapturer::Outcome::TooSmall)
+        MessageBoxPrompter(this).Warn(StringId::CaptureTooSmall);
+    if (outcome == MapCapturer::Outcome::WriteFailed)
+        qWarning("Screenshot error: %s", error.c_str());
+    if (outcome == MapCapturer::Outcome::Written || outcome == MapCapturer::Outcome::WriteFailed)
+        GeometryChanged();
+    return outcome == MapCapturer::Outcome::Written;
 }
 
 void COrvaneViewMap::ComposeFrame() {

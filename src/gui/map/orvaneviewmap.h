@@ -99,6 +99,11 @@ public:
     // child of the view and must be destroyed before it.
     std::unique_ptr<QMenu> ContextMenu();
 
+    // The map capture into the application folder's "screenshot.bmp" (F9, and when the frame
+    // replaces the view): message 5074 when the window is too small, nothing without missions.
+    // The view then shows the capture's framing. Returns whether the file was written.
+    bool CaptureMap();
+
     // Composes the frame of the current geometry in the back buffer, as a paint does.
     void ComposeFrame();
     // The same, and a copy of the frame.

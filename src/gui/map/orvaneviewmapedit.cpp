@@ -331,6 +331,9 @@ void COrvaneViewMap::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Insert:
         InsertBeforeSelectedWaypoint();
         return;
+    case Qt::Key_F9:
+        CaptureMap();
+        return;
     default:
         break;
     }
