@@ -49,9 +49,20 @@ const char* const kUsage =
     "      client flight, objectives), prints every message on standard error and tells\n"
     "      whether it could be saved. Exit code 0 when its theater is installed and it has\n"
     "      a client flight.\n"
-    "  catalog, theater and check exit 1 with a message when DIR is not a folder.\n"
-    "  help, --help, -h\n"
-    "      Shows this text.\n";
+    "  help | --help | -h\n"
+    "      Shows this text.\n"
+    "\n"
+    "Messages go to standard error: the editor's own as \"<string id>: <text>\" (the text\n"
+    "may run over several lines), this tool's as \"cartaval-cli: <text>\". Output is UTF-8.\n"
+    "\n"
+    "Exit status:\n"
+    "  0  the command did its work (messages may still have been printed)\n"
+    "  1  it could not: a file or folder that cannot be read or written, a member or\n"
+    "     theater not found, a mission that cannot be saved; catalog, theater and check\n"
+    "     also when DIR is not a folder\n"
+    "  2  the command line is wrong (the usage is printed on standard error)\n"
+    "\n"
+    "The manual page cartaval-cli(1) says more.\n";
 
 } // namespace
 
