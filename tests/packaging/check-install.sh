@@ -21,7 +21,12 @@ fail() {
 rm -rf "$scratch"
 mkdir -p "$scratch"
 usr=$scratch/dest/usr
-DESTDIR=$scratch/dest cmake --install "$build" --prefix /usr >"$scratch/install.log"
+DESTDIR=$scratch/dest "${CMAKE:-cmake}" --install "$build" --prefix /usr >"$scratch/install.log"
+# The demo the editor and the CLI are tried on: the installed one, or the build's when the
+# install leaves it out.
+demo=$usr/$cartaval_datadir/demo
+[ "$with_demo" = ON ] || demo=$build/demo-install
+demo_mission=$demo/Missions/Valmerie_OperationTonnerre.msn
 
 # --- The files, and nothing unexpected (the demo installation aside).
 expected_files | sort >"$scratch/expected.txt"
@@ -82,7 +87,6 @@ if [ "$with_gui" = ON ]; then
         fail "update-mime-database:"
         cat "$scratch/mime.log" >&2
     fi
-    demo_mission=$usr/$cartaval_datadir/demo/Missions/Valmerie_OperationTonnerre.msn
     cp "$demo_mission" "$scratch/samples/mission.msn"
     cp "$demo_mission" "$scratch/samples/mission-without-extension"
     printf '\001\002\003 not a mission\n' >"$scratch/samples/binary.msn"
@@ -117,7 +121,7 @@ OTHER
     case $version in Cartaval\ *) ;; *) fail "cartaval --version said '$version'" ;; esac
     home=$scratch/home
     mkdir -p "$home"
-    "$source/tools/demoinstall/demo-options.sh" "$usr/$cartaval_datadir/demo/" |
+    "$source/tools/demoinstall/demo-options.sh" "$demo/" |
         LC_ALL=C sed 's/^language=.*\r$/language=English.qm\r/' >"$home/options.ini"
     if ! CARTAVAL_HOME=$home QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES="cartaval.startup.debug=true" \
         timeout 120 "$usr/$bindir/cartaval" --capture-window "$scratch/window.png" "$demo_mission" \
@@ -134,13 +138,9 @@ OTHER
     done
 fi
 
-# --- The installed CLI on the installed demo.
-if [ "$with_demo" = ON ]; then
-    "$usr/$bindir/cartaval-cli" check \
-        "$usr/$cartaval_datadir/demo/Missions/Valmerie_OperationTonnerre.msn" \
-        --install "$usr/$cartaval_datadir/demo/" >"$scratch/cli.log" 2>&1 ||
-        { fail "cartaval-cli check on the installed demo:"; cat "$scratch/cli.log" >&2; }
-fi
+# --- The installed CLI on the demo.
+"$usr/$bindir/cartaval-cli" check "$demo_mission" --install "$demo/" >"$scratch/cli.log" 2>&1 ||
+    { fail "cartaval-cli check on the demo:"; cat "$scratch/cli.log" >&2; }
 
 if [ "$failures" -gt 0 ]; then
     echo "$failures check(s) failed; the tree is in $scratch" >&2
