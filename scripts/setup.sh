@@ -15,6 +15,7 @@ packages=(
     libgl1-mesa-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core
+    desktop-file-utils appstream dpkg-dev
 )
 
 missing=()

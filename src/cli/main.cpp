@@ -62,10 +62,21 @@ const char* const kUsage =
     "      runs Qt on its \"offscreen\" platform, set by itself. Exit code 0 when FILE\n"
     "      was written; 1, with the reason on standard error, when the mission cannot be\n"
     "      opened, its map is missing, it has no mission or the view is too small.\n"
-    "  catalog, theater, check and capture exit 1 with a message when DIR is not a\n"
-    "  folder.\n"
-    "  help, --help, -h\n"
-    "      Shows this text.\n";
+    "  help | --help | -h\n"
+    "      Shows this text.\n"
+    "\n"
+    "Messages go to standard error: the editor's own as \"<string id>: <text>\" (the text\n"
+    "may run over several lines), this tool's as \"cartaval-cli: <text>\". Output is UTF-8.\n"
+    "\n"
+    "Exit status:\n"
+    "  0  the command did its work (messages may still have been printed)\n"
+    "  1  it could not: a file or folder that cannot be read or written, a member or\n"
+    "     theater not found, a mission that cannot be saved or captured; catalog, theater,\n"
+    "     check and capture also when DIR is not a folder\n"
+    "  2  the command line is wrong (the usage is printed on standard error), or capture\n"
+    "     in a build without the editor\n"
+    "\n"
+    "The manual page cartaval-cli(1) says more.\n";
 
 } // namespace
 

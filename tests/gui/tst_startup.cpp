@@ -163,6 +163,8 @@ private slots:
         QTest::addColumn<QString>("answer");
         QTest::newRow("--version") << QStringLiteral("--version") << QStringLiteral("Cartaval ");
         QTest::newRow("--help") << QStringLiteral("--help") << QStringLiteral("--capture-window");
+        QTest::newRow("--help names the program")
+            << QStringLiteral("--help") << QStringLiteral("Usage: cartaval [options]");
     }
     void versionAndHelpNeedNoDisplay() {
         QFETCH(QString, option);

@@ -1,6 +1,8 @@
 // draw-bitmaps: draws every bitmap resource of the editor and writes them as <id>.png into the
-// folder given on the command line. The output depends only on this code and the installed
-// fonts; run it after changing a drawing and commit the files.
+// folder given on the command line; with --icons, the desktop icons as <name>-<size>.png into
+// another. The output depends only on this code and the installed fonts; run it after changing
+// a drawing and commit the files.
+#include "appicons.h"
 #include "bitmap.h"
 #include "contactsheet.h"
 #include "mapsymbols.h"
@@ -48,6 +50,37 @@ bool SaveReviewSheets(const BitmapList& all, const QString& sheetPath) {
     ok = Save(StripSheet(all, 4), beside("-strips")) && ok;
     return Save(MapPreview(all, ground, 3), beside("-map")) && ok;
 }
+
+bool SaveDesktopIcons(const QDir& folder) {
+    bool ok = true;
+    for (const DesktopIcon& icon : DrawDesktopIcons()) {
+        const QString file = icon.name + '-' + QString::number(icon.size) + ".png";
+        ok = Save(icon.image, folder.filePath(file)) && ok;
+    }
+    return ok;
+}
+
+bool MakeFolder(const QDir& folder) {
+    if (folder.exists() || QDir().mkpath(folder.path()))
+        return true;
+    std::fprintf(stderr, "draw-bitmaps: cannot create %s\n", qPrintable(folder.path()));
+    return false;
+}
+
+// The options after the output folder, in pairs; false when one is unknown or lacks its value.
+bool ParseOptions(const QStringList& args, QString& sheet, QString& icons) {
+    for (int i = 2; i < args.size(); i += 2) {
+        if (i + 1 >= args.size())
+            return false;
+        if (args[i] == "--sheet")
+            sheet = args[i + 1];
+        else if (args[i] == "--icons")
+            icons = args[i + 1];
+        else
+            return false;
+    }
+    return true;
+}
 } // namespace
 
 int main(int argc, char** argv) {
@@ -56,22 +89,26 @@ int main(int argc, char** argv) {
     }
     QGuiApplication app(argc, argv);
     const QStringList args = QGuiApplication::arguments();
-    if (args.size() < 2 || args.size() == 3 || (args.size() == 4 && args[2] != "--sheet")) {
-        std::fprintf(stderr, "usage: draw-bitmaps OUTPUT_FOLDER [--sheet SHEET.png]\n");
+    QString sheet;
+    QString icons;
+    if (args.size() < 2 || !ParseOptions(args, sheet, icons)) {
+        std::fprintf(stderr, "usage: draw-bitmaps OUTPUT_FOLDER [--sheet SHEET.png] "
+                             "[--icons ICON_FOLDER]\n");
         return 2;
     }
     const QDir folder(args[1]);
-    if (!folder.exists() && !QDir().mkpath(folder.path())) {
-        std::fprintf(stderr, "draw-bitmaps: cannot create %s\n", qPrintable(folder.path()));
+    if (!MakeFolder(folder) || (!icons.isEmpty() && !MakeFolder(QDir(icons))))
         return 1;
-    }
     const BitmapList all = DrawAll();
     bool ok = true;
     for (const Bitmap& bitmap : all) {
         ok = Save(bitmap.image, folder.filePath(QString::number(bitmap.id) + ".png")) && ok;
     }
-    if (args.size() == 4) {
-        ok = SaveReviewSheets(all, args[3]) && ok;
+    if (!sheet.isEmpty()) {
+        ok = SaveReviewSheets(all, sheet) && ok;
+    }
+    if (!icons.isEmpty()) {
+        ok = SaveDesktopIcons(QDir(icons)) && ok;
     }
     return ok ? 0 : 1;
 }

@@ -6,6 +6,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
 
 #include <iostream>
 
@@ -32,7 +33,12 @@ CCommandLine::CCommandLine(const QStringList& arguments) {
         return;
     }
     if (parser.isSet(help)) {
-        std::cout << parser.helpText().toStdString();
+        // Without an application object yet, Qt cannot name the program itself.
+        const QString program =
+            QFileInfo(arguments.value(0, QStringLiteral("cartaval"))).fileName();
+        std::cout << parser.helpText()
+                         .replace(QStringLiteral("<executable_name>"), program)
+                         .toStdString();
         earlyExit_ = 0;
         return;
     }

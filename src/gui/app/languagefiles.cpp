@@ -1,5 +1,7 @@
 #include "app/languagefiles.h"
 
+#include "app/installedlayout.h"
+
 #include <QCoreApplication>
 #include <QDir>
 
@@ -15,6 +17,7 @@ QStringList CLanguageFiles::Folders(const std::filesystem::path& appFolder) {
     if (!app.isEmpty())
         folders << QDir(app).filePath(QStringLiteral("Langues"));
     folders << QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Langues"));
+    folders << QDir(CInstalledLayout::DataFolder()).filePath(QStringLiteral("Langues"));
     return folders;
 }
 

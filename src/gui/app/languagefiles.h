@@ -14,7 +14,8 @@ public:
     static QString BuiltIn();
 
     // Where translation files are looked for: "Langues" in the application folder, then
-    // "Langues" beside the executable.
+    // "Langues" beside the executable, then in the installed tree's data folder
+    // (CInstalledLayout).
     static QStringList Folders(const std::filesystem::path& appFolder);
 
     // "Français", then the names of the .qm files (files only, suffix case ignored) of each

@@ -1,4 +1,5 @@
 #include "app/commandline.h"
+#include "app/installedlayout.h"
 #include "app/orvaneapp.h"
 
 #include "ids/stringids.h"
@@ -6,6 +7,7 @@
 #include "text/stringtable.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char** argv) {
     // --help and --version answer before any window system is needed.
@@ -17,6 +19,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Cartaval"));
     QApplication::setApplicationVersion(FromModel(text::LoadString(StringId::ProductVersion)));
+    // Lets the desktop tie the windows to the installed entry and its icon.
+    QApplication::setDesktopFileName(CInstalledLayout::DesktopEntryId());
+    QApplication::setWindowIcon(QIcon::fromTheme(CInstalledLayout::DesktopEntryId()));
     COrvaneApp cartaval;
     const int early = cartaval.Start(QApplication::arguments());
     if (early >= 0)

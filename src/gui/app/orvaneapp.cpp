@@ -3,6 +3,7 @@
 #include "app/commandline.h"
 #include "app/languagefiles.h"
 #include "app/mainframe.h"
+#include "app/startuplog.h"
 #include "config/axw1config.h"
 #include "document/orvanedoc.h"
 #include "ids/bitmapids.h"
@@ -66,11 +67,16 @@ bool COrvaneApp::InstallLanguage(const QString& language) {
         QCoreApplication::removeTranslator(&translator_);
         translatorInstalled_ = false;
     }
+    const QStringList folders = CLanguageFiles::Folders(config_->GetAppFolder());
+    qCDebug(lcStartup).noquote() << "language folders:" << folders.join(QStringLiteral(", "));
+    qCDebug(lcStartup).noquote() << "languages:"
+                                 << CLanguageFiles::Choices(folders).join(QStringLiteral(", "));
     if (!language.isEmpty() && !language.contains(CLanguageFiles::BuiltIn())) {
-        for (const QString& folder : CLanguageFiles::Folders(config_->GetAppFolder())) {
+        for (const QString& folder : folders) {
             const QString file = QDir(folder).filePath(language);
             if (QFileInfo::exists(file) && translator_.load(file)) {
                 translatorInstalled_ = QCoreApplication::installTranslator(&translator_);
+                qCDebug(lcStartup).noquote() << "translation:" << file;
                 break;
             }
         }

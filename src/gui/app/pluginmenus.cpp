@@ -1,5 +1,7 @@
 #include "app/pluginmenus.h"
 
+#include "app/installedlayout.h"
+#include "app/startuplog.h"
 #include "ids/stringids.h"
 #include "platform/uistrings.h"
 
@@ -28,6 +30,7 @@ QStringList CPluginMenus::PluginFolders(const QString& appFolder) {
     if (!appFolder.isEmpty())
         folders << QDir(appFolder).filePath(kPluginsFolderName);
     folders << QDir(QCoreApplication::applicationDirPath()).filePath(kPluginsFolderName);
+    folders << QDir(CInstalledLayout::LibraryFolder()).filePath(kPluginsFolderName);
     return folders;
 }
 
@@ -37,6 +40,7 @@ void CPluginMenus::LoadPlugins(QMenuBar* bar, const QString& appFolder) {
 
 void CPluginMenus::LoadPluginsFrom(QMenuBar* bar, const QStringList& folders) {
     Clear();
+    qCDebug(lcStartup).noquote() << "plug-in folders:" << folders.join(QStringLiteral(", "));
     for (const QString& path : FindPluginFiles(folders)) {
         PluginLibrary library;
         if (!library.Load(path))
@@ -49,6 +53,7 @@ void CPluginMenus::LoadPluginsFrom(QMenuBar* bar, const QStringList& folders) {
         if (title->isEmpty())
             title = QFileInfo(path).completeBaseName();
         AddPlugin(bar, library, count, *title);
+        qCDebug(lcStartup).noquote() << "plug-in:" << path;
     }
 }
 

@@ -47,7 +47,7 @@ public:
     CPluginMenus& operator=(const CPluginMenus&) = delete;
 
     // `appFolder`/Greffons (left out when `appFolder` is empty), then Greffons beside the
-    // executable.
+    // executable, then in the installed tree's library folder (CInstalledLayout).
     static QStringList PluginFolders(const QString& appFolder);
 
     // Clear(), then loads the plug-ins of PluginFolders(appFolder) onto `bar`. `appFolder` is
