@@ -17,6 +17,7 @@ class CAXW1Config;
 class CEditCommands;
 class CFrameActions;
 class CLeftView;
+class CUpdateService;
 class COrvaneViewMap;
 class COrvaneDoc;
 class MessageBoxPrompter;
@@ -109,6 +110,11 @@ private:
     void ShowUnitsDialog();
     void ShowEncyclopedia();
     void ShowAbout();
+    // The network commands (mainframenet.cpp).
+    void ShowUpdateOptions();
+    void RunStartUpdateCheck();
+    void RunUpdate(CUpdateService& updates);
+    void ShowForumExport(int forum);
     // Opens `path` once the user has been asked about unsaved changes.
     bool OpenAsked(const QString& path);
     bool SaveTo(const QString& path);
@@ -134,6 +140,7 @@ private:
     QMenu* forumMenu_ = nullptr;
     QLabel* panes_[5] = {};
     bool firstActivationDone_ = false;
+    bool quitForUpdate_ = false; // the installer runs; saving has been offered already
     bool startChecksDone_ = false;
     QString openAfterStartChecks_;
     bool treeWidthSet_ = false;
