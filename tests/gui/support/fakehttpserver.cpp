@@ -1,5 +1,7 @@
 #include "fakehttpserver.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -18,6 +20,16 @@ ServerSettings FakeHttpServer::Settings() const {
                         NetServer::ImageLogin, NetServer::ImageUpload, NetServer::Archive})
         settings.SetAddress(s, {"http", "127.0.0.1", Port()});
     return settings;
+}
+
+bool FakeHttpServer::WriteServersIni(const QString& folder) const {
+    QByteArray text;
+    for (NetServer s : {NetServer::Update, NetServer::Forum0, NetServer::Forum1,
+                        NetServer::ImageLogin, NetServer::ImageUpload, NetServer::Archive})
+        text += QByteArray("[") + ServerSectionName(s) +
+                "]\r\nScheme=http\r\nHost=127.0.0.1\r\nPort=" + QByteArray::number(Port()) + "\r\n";
+    QFile file(QDir(folder).filePath(QStringLiteral("servers.ini")));
+    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
 }
 
 QByteArray FakeHttpServer::Response(const QByteArray& body, int status) {

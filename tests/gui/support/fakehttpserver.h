@@ -28,6 +28,8 @@ public:
     quint16 Port() const;
     // Every server of the settings at http://127.0.0.1:Port().
     ServerSettings Settings() const;
+    // A servers.ini naming this server for every section, written into `folder`.
+    bool WriteServersIni(const QString& folder) const;
 
     // "HTTP/1.1 <status>" with a Content-Length and `body`.
     static QByteArray Response(const QByteArray& body, int status = 200);
