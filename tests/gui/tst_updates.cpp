@@ -2,10 +2,14 @@
 // version list in any letter case, the text comparison, downloads that fail or are
 // cancelled leaving no file, the installer started only after a complete download and the
 // user's answer about saving, and the options dialog.
+#include "app/mainframe.h"
 #include "config/axw1config.h"
+#include "document/orvanedoc.h"
 #include "fakehttpserver.h"
 #include "guitestsupport.h"
+#include "ids/commandids.h"
 #include "ids/stringids.h"
+#include "mission/missionheader.h"
 #include "net/orvaneoptionsupdatesdlg.h"
 #include "net/progressdownloaddlg.h"
 #include "net/updateservice.h"
@@ -48,6 +52,7 @@ private slots:
     void unsafeFileNameIsRefused();
     void installerStartsOnlyAfterTheSaveQuestion();
     void optionsDialogWritesTheOptionAndChecks();
+    void frameOffersToSaveBeforeQuittingForTheInstaller();
 
 private:
     QStringList Files() const;
@@ -251,6 +256,47 @@ void TestUpdates::optionsDialogWritesTheOptionAndChecks() {
         QVERIFY(dialog.UpdateRequested());
         QVERIFY(!dialog.isVisible());
     }
+}
+
+// The whole road from the Options menu: dialog 117, "Vérifier Maintenant", Yes, the download,
+// then the question about the modified mission. Cancel keeps the editor (and starts nothing);
+// No starts the installer and closes the frame without asking again.
+void TestUpdates::frameOffersToSaveBeforeQuittingForTheInstaller() {
+    qputenv("CARTAVAL_HOME", home_->path().toUtf8());
+    QFile options(home_->filePath(QStringLiteral("options.ini")));
+    QVERIFY(options.open(QIODevice::WriteOnly));
+    options.write("[GeneralOptions]\r\nlanguage=Fran\xE7"
+                  "ais\r\nAXW1InstallPath=" +
+                  home_->path().toUtf8() + "/\r\n");
+    options.close();
+    ResetTestConfig();
+    COrvaneDoc doc;
+    CMainFrame frame(doc, TestConfig());
+    frame.show();
+    QVERIFY(frame.Action(CommandId::UpdateOptions)->isEnabled());
+    const QString started = home_->filePath(QStringLiteral("started"));
+    for (const auto answer : {QMessageBox::Cancel, QMessageBox::No}) {
+        doc.SetHeaderText(&CMissionHeader::StartDate, "1/2/1970");
+        QVERIFY(doc.IsModified());
+        server_->Queue(FakeHttpServer::Response(List("2006 SR3", "Setup.sh")));
+        server_->Queue(FakeHttpServer::Response(kInstaller));
+        QString saveQuestion;
+        OnNextModal([&](QWidget* dialog) {
+            AnswerNextBox(QMessageBox::Yes); // a new version: update now
+            for (auto* b : dialog->findChildren<QPushButton*>())
+                if (b->text().contains(QStringLiteral("Maintenant")))
+                    b->click();
+            AnswerNextBox(answer, &saveQuestion);
+        });
+        frame.Action(CommandId::UpdateOptions)->trigger();
+        QVERIFY(saveQuestion.contains(QStringLiteral("modifiée")));
+        QCOMPARE(frame.isVisible(), answer == QMessageBox::Cancel);
+        // Kept for later but not started: it is not even executable yet.
+        const QString installer = home_->filePath(QStringLiteral("Setup.sh"));
+        QCOMPARE(bool(QFile::permissions(installer) & QFile::ExeOwner), answer == QMessageBox::No);
+    }
+    QTRY_VERIFY(QFile::exists(started));
+    ResetTestConfig();
 }
 
 QTEST_MAIN(TestUpdates)
