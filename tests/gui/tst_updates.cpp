@@ -53,6 +53,7 @@ private slots:
     void installerStartsOnlyAfterTheSaveQuestion();
     void optionsDialogWritesTheOptionAndChecks();
     void frameOffersToSaveBeforeQuittingForTheInstaller();
+    void startUpCheckAsksWhenEnabled();
 
 private:
     QStringList Files() const;
@@ -296,6 +297,38 @@ void TestUpdates::frameOffersToSaveBeforeQuittingForTheInstaller() {
         QCOMPARE(bool(QFile::permissions(installer) & QFile::ExeOwner), answer == QMessageBox::No);
     }
     QTRY_VERIFY(QFile::exists(started));
+    ResetTestConfig();
+}
+
+// At the first activation, with the option set, a newer version is announced (No: nothing
+// more); without the option the server is not asked.
+void TestUpdates::startUpCheckAsksWhenEnabled() {
+    qputenv("CARTAVAL_HOME", home_->path().toUtf8());
+    for (const bool enabled : {false, true}) {
+        QFile options(home_->filePath(QStringLiteral("options.ini")));
+        QVERIFY(options.open(QIODevice::WriteOnly));
+        options.write("[GeneralOptions]\r\nlanguage=Fran\xE7"
+                      "ais\r\nUpdateAtStartUp=" +
+                      QByteArray(enabled ? "1" : "0") +
+                      "\r\nAXW1InstallPath=" + home_->path().toUtf8() + "/\r\n");
+        options.close();
+        ResetTestConfig();
+        QVERIFY(TestConfig().GetUpdateAtStartUp() == enabled);
+        server_->Queue(FakeHttpServer::Response(List("2006 SR3", "Setup.sh")));
+        QString text;
+        if (enabled)
+            AnswerNextBox(QMessageBox::No, &text);
+        COrvaneDoc doc;
+        CMainFrame frame(doc, TestConfig());
+        frame.show();
+        frame.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&frame));
+        if (enabled)
+            QTRY_VERIFY(text.startsWith(QStringLiteral("Une nouvelle version est disponible.")));
+        QCoreApplication::processEvents();
+        QCOMPARE(server_->Requests().size(), enabled ? 1 : 0);
+        frame.close();
+    }
     ResetTestConfig();
 }
 

@@ -2,10 +2,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QNetworkProxy>
 #include <QTcpServer>
 #include <QTcpSocket>
 
 FakeHttpServer::FakeHttpServer() : server_(new QTcpServer(this)) {
+    // A proxy from the environment must not carry the tests' requests anywhere else.
+    QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
     server_->listen(QHostAddress::LocalHost, 0);
     connect(server_, &QTcpServer::newConnection, this, &FakeHttpServer::OnConnection);
 }
