@@ -71,7 +71,8 @@ void HttpSession::Finish(QNetworkReply* reply, Result& result, qint64 announced)
         result.error = tr("Le serveur n'a pas répondu à temps.");
     else if ((error != QNetworkReply::NoError && result.status == 0) || transportFailed)
         result.error = reply->errorString();
-    else if (announced >= 0 && result.received != announced)
+    else if (announced >= 0 && result.received != announced &&
+             !reply->hasRawHeader("Content-Encoding")) // a decoded body has its own length
         result.error =
             tr("Réponse incomplète : %1 octets reçus sur %2.").arg(result.received).arg(announced);
     else

@@ -133,6 +133,8 @@ void TestUpdates::unconfiguredServerIsNotContacted() {
     QVERIFY(prompter_->asked.empty());
     QCOMPARE(updates.CheckForUpdate(), CUpdateService::Check::NotConfigured);
     QCOMPARE(prompter_->Ids(), std::vector<int>{StringId::ServerNotConfigured});
+    QCOMPARE(QString::fromStdString(prompter_->asked[0].second.at(1)),
+             fresh.filePath(QStringLiteral("servers.ini")));
     QVERIFY(QFile::exists(fresh.filePath(QStringLiteral("servers.ini"))));
     QVERIFY(server_->Requests().isEmpty());
 }

@@ -135,10 +135,12 @@ std::string ServerSettings::DefaultText() {
 ServerSettings ServerSettings::Load(const std::filesystem::path& appFolder) {
     const std::filesystem::path path = appFolder / "servers.ini";
     std::error_code ec;
+    ServerSettings settings;
     if (!std::filesystem::exists(path, ec)) {
         io::WriteFileAtomic(path, DefaultText());
-        return ServerSettings();
+    } else if (const io::ReadResult read = io::ReadWholeFile(path); read.ok) {
+        settings = FromText(read.bytes);
     }
-    const io::ReadResult read = io::ReadWholeFile(path);
-    return read.ok ? FromText(read.bytes) : ServerSettings();
+    settings.fileName_ = path.string();
+    return settings;
 }

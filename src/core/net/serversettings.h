@@ -43,6 +43,8 @@ public:
     const ServerAddress& Address(NetServer server) const;
     void SetAddress(NetServer server, ServerAddress address);
     const ArchiveAccount& Account() const { return account_; }
+    // The file the settings were loaded from ("servers.ini" when they were not), for messages.
+    const std::string& FileName() const { return fileName_; }
     // The mission archive's download page: its base address + "/download.php?".
     std::string DownloadPage() const;
 
@@ -50,6 +52,7 @@ private:
     static constexpr int kServerCount = 6;
     ServerAddress servers_[kServerCount];
     ArchiveAccount account_;
+    std::string fileName_ = "servers.ini";
 };
 
 // Section names of servers.ini, by server.

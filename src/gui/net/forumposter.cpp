@@ -32,8 +32,9 @@ bool CForumPoster::CheckConfigured(const ForumPostForm& form) {
         needed.insert(needed.end(), {NetServer::ImageLogin, NetServer::ImageUpload});
     for (NetServer server : needed) {
         if (!servers_.Address(server).IsConfigured()) {
-            prompter_.Message(StringId::ServerNotConfigured,
-                              {ServerSectionName(server), "servers.ini"});
+            prompter_.Message(
+                StringId::ServerNotConfigured,
+                {ServerSectionName(server), ToModel(QString::fromStdString(servers_.FileName()))});
             return false;
         }
     }

@@ -140,14 +140,13 @@ void COrvaneExportForum::accept() {
     const ServerSettings servers = ServerSettings::Load(config_.GetAppFolder());
     CForumPoster poster(doc_, servers, *prompter_, this);
     poster.SetTimeout(timeoutMs_);
-    setEnabled(false);
+    // The exchanges hold back user input; the boxes and the login dialog stay usable.
     bool posted = false;
     {
         COrvaneDlgWait wait(this);
         wait.ShowNow();
         posted = poster.Post(form);
     }
-    setEnabled(true);
     prompter_->Message(posted ? StringId::MissionPosted : StringId::MissionNotPosted, {});
     QDialog::accept();
 }

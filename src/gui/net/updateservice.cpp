@@ -30,9 +30,9 @@ QString CUpdateService::InstallerPath() const {
 }
 
 bool CUpdateService::ReportNotConfigured() {
-    const std::string file = (config_.GetAppFolder() / "servers.ini").string();
-    prompter_.Message(StringId::ServerNotConfigured, {ServerSectionName(NetServer::Update),
-                                                      ToModel(QString::fromStdString(file))});
+    prompter_.Message(StringId::ServerNotConfigured,
+                      {ServerSectionName(NetServer::Update),
+                       ToModel(QString::fromStdString(servers_.FileName()))});
     return false;
 }
 

@@ -40,6 +40,7 @@ TEST(ServerSettings, MissingFileIsWrittenWithTheDefaults) {
     TempDir dir;
     const ServerSettings s = ServerSettings::Load(dir.Path());
     EXPECT_FALSE(s.Address(NetServer::Update).IsConfigured());
+    EXPECT_EQ(s.FileName(), (dir.Path() / "servers.ini").string());
     EXPECT_EQ(Slurp(dir.Path() / "servers.ini"), ServerSettings::DefaultText());
     dir.Write("servers.ini", "[Update]\r\nScheme=http\r\nHost=localhost\r\nPort=81\r\n");
     EXPECT_EQ(ServerSettings::Load(dir.Path()).Address(NetServer::Update).BaseUrl(),
