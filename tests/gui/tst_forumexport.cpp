@@ -67,6 +67,8 @@ private slots:
     void dialogShowsNameAddonsAndPicture();
     void dialogWithoutCaptureSaysSo();
     void dialogPostsAndReports();
+    void cancelStopsTheExport();
+    void dialogCancelStopsAStalledExport();
 
 private:
     void Queue(const QList<QByteArray>& bodies);
@@ -301,6 +303,42 @@ void TestForumExport::dialogPostsAndReports() {
     QCOMPARE(boxes.texts.last(), QStringLiteral("La mission a été postée avec succès!"));
     QVERIFY(!dialog.isVisible());
     QVERIFY(server_->Requests()[1].body.contains("Ligne 1\r\nLigne 2\r\n\r\n[B]Addons requis"));
+}
+
+// A cancel during an exchange ends it and nothing further is sent or asked: at the post key
+// (no login dialog, no 5051) and at the archive upload (no forum message, no announcement).
+void TestForumExport::cancelStopsTheExport() {
+    for (const bool atKey : {true, false}) {
+        server_ = std::make_unique<FakeHttpServer>();
+        servers_ = server_->Settings();
+        prompter_->asked.clear();
+        if (!atKey)
+            Queue({kKeyPage0});
+        server_->QueueStall();
+        CForumPoster poster(*doc_, servers_, *prompter_, nullptr);
+        QTimer::singleShot(150, [&poster] { poster.Cancel(); });
+        QVERIFY(!poster.Post(Form(0, false)));
+        QCOMPARE(server_->Requests().size(), atKey ? 1 : 2);
+        QCOMPARE(Said(), atKey ? std::vector<int>{} : std::vector<int>{StringId::ForumIdentified});
+    }
+}
+
+void TestForumExport::dialogCancelStopsAStalledExport() {
+    server_->QueueStall();
+    COrvaneExportForum dialog(*doc_, *config_, 0);
+    dialog.PictureBox()->setChecked(false);
+    BoxAnswerer boxes;
+    dialog.show();
+    QTRY_VERIFY(!boxes.texts.isEmpty()); // no capture
+    QTimer::singleShot(150, &dialog, [&dialog] {
+        for (auto* b : dialog.findChildren<QPushButton*>())
+            if (b->text() == QStringLiteral("Annuler"))
+                b->click();
+    });
+    dialog.accept();
+    QCOMPARE(boxes.texts.last(), QStringLiteral("La mission n'a pas été postée!"));
+    QCOMPARE(server_->Requests().size(), 1);
+    QVERIFY(!dialog.isVisible());
 }
 
 QTEST_MAIN(TestForumExport)

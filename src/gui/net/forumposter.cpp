@@ -90,54 +90,78 @@ bool CForumPoster::Post(const ForumPostForm& form) {
         return false;
     HttpSession session(servers_);
     session.SetTimeout(timeoutMs_);
+    session.SetAllowUserInput(allowUserInput_);
+    cancelled_ = false;
+    session_ = &session;
+    const bool posted = Run(session, form);
+    session_ = nullptr;
+    return posted && !cancelled_;
+}
+
+void CForumPoster::Cancel() {
+    cancelled_ = true;
+    if (session_)
+        session_->Cancel();
+}
+
+// The exchanges in order; a cancel stops before the next one.
+bool CForumPoster::Run(HttpSession& session, const ForumPostForm& form) {
     PostKey key;
-    if (!GetPostKey(session, form.forum, key) && !LoginAndRetry(session, form.forum, key)) {
-        prompter_.Message(StringId::ForumNotIdentified, {});
+    if (!GetPostKey(session, form.forum, key) &&
+        (cancelled_ || !LoginAndRetry(session, form.forum, key))) {
+        if (!cancelled_)
+            prompter_.Message(StringId::ForumNotIdentified, {});
         return false;
     }
     prompter_.Message(StringId::ForumIdentified, {});
-
     bool declined = false;
     std::string imageLink;
-    if (form.withPicture) {
+    if (form.withPicture && !cancelled_) {
         imageLink = UploadImage(session, form.picturePath);
         if (!imageLink.empty())
             prompter_.Message(StringId::ImagePosted, {imageLink});
-        else
+        else if (!cancelled_)
             declined =
                 prompter_.AskYesNoCancel(StringId::ImageNotPosted, {}) != Prompter::Answer::Yes;
     }
-
+    if (cancelled_)
+        return false;
     const std::string body = PostBody(form.description, form.addons);
     const std::string messageText = PostMessageText(form.missionName, body);
     const std::string fileName = UploadFileNameFromTitle(doc_.Title());
-    const CMissionHeader& header = doc_.Header();
-    MissionUpload upload{form.forum,
-                         form.missionName,
-                         header.MissionType,
-                         header.AircraftType,
-                         header.StartDate,
-                         header.MissionMap,
-                         doc_.Weather().WeatherType,
-                         messageText,
-                         imageLink,
-                         key.userName,
-                         fileName,
-                         doc_.MissionText(prompter_)};
     bool uploaded = false;
-    const std::string result = UploadMission(session, upload, uploaded);
-    if (declined || !uploaded)
+    const std::string result = UploadMission(
+        session, Upload(form, messageText, imageLink, key.userName, fileName), uploaded);
+    if (declined || !uploaded || cancelled_)
         return false;
+    return PostMessages(session,
+                        {form.forum, key.key, form.missionName, key.userName, body, messageText,
+                         DownloadLink(servers_.DownloadPage(), result, fileName), imageLink});
+}
 
-    ForumPost post{form.forum,
-                   key.key,
-                   form.missionName,
-                   key.userName,
-                   body,
-                   messageText,
-                   DownloadLink(servers_.DownloadPage(), result, fileName),
-                   imageLink};
+MissionUpload CForumPoster::Upload(const ForumPostForm& form, const std::string& messageText,
+                                   const std::string& imageLink, const std::string& userName,
+                                   const std::string& fileName) {
+    const CMissionHeader& header = doc_.Header();
+    return {form.forum,
+            form.missionName,
+            header.MissionType,
+            header.AircraftType,
+            header.StartDate,
+            header.MissionMap,
+            doc_.Weather().WeatherType,
+            messageText,
+            imageLink,
+            userName,
+            fileName,
+            doc_.MissionText(prompter_)};
+}
+
+// The forum message, then the announcement whatever the message gave.
+bool CForumPoster::PostMessages(HttpSession& session, const ForumPost& post) {
     const bool posted = session.Send(ForumMessageRequest(post)).Succeeded();
+    if (cancelled_)
+        return false;
     session.Send(ArchiveLoginRequest(servers_.Account()));
     session.Send(AnnouncementRequest(post));
     session.Send(ArchiveLogoutRequest());

@@ -39,11 +39,21 @@ public:
 
     // Runs the export; true when the forum message was sent.
     bool Post(const ForumPostForm& form);
+    // Ends the running exchange; Post sends nothing more and returns false. For a Cancel
+    // button while Post runs (user input must then be allowed).
+    void Cancel();
+    // Whether the windows take user input while an exchange runs (off by default).
+    void SetAllowUserInput(bool allow) { allowUserInput_ = allow; }
     // Milliseconds without data after which an exchange fails.
     void SetTimeout(int milliseconds) { timeoutMs_ = milliseconds; }
 
 private:
     bool CheckConfigured(const ForumPostForm& form);
+    bool Run(HttpSession& session, const ForumPostForm& form);
+    MissionUpload Upload(const ForumPostForm& form, const std::string& messageText,
+                         const std::string& imageLink, const std::string& userName,
+                         const std::string& fileName);
+    bool PostMessages(HttpSession& session, const ForumPost& post);
     bool GetPostKey(HttpSession& session, int forum, PostKey& key);
     bool LoginAndRetry(HttpSession& session, int forum, PostKey& key);
     std::string UploadImage(HttpSession& session, const QString& path);
@@ -54,4 +64,7 @@ private:
     Prompter& prompter_;
     QWidget* parent_;
     int timeoutMs_ = 20000;
+    HttpSession* session_ = nullptr; // while Post runs
+    bool cancelled_ = false;
+    bool allowUserInput_ = false;
 };

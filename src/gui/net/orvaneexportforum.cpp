@@ -86,7 +86,8 @@ void COrvaneExportForum::BuildForm() {
     form->addRow(pictureBox_);
 
     auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(tr("&Poster !"), QDialogButtonBox::AcceptRole)->setDefault(true);
+    postButton_ = buttons->addButton(tr("&Poster !"), QDialogButtonBox::AcceptRole);
+    postButton_->setDefault(true);
     buttons->addButton(tr("Annuler"), QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &COrvaneExportForum::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -131,6 +132,8 @@ void COrvaneExportForum::showEvent(QShowEvent* event) {
 }
 
 void COrvaneExportForum::accept() {
+    if (running_)
+        return;
     ForumPostForm form{forum_,
                        ToModel(nameEdit_->text()),
                        ToModel(descriptionEdit_->toPlainText().replace('\n', "\r\n")),
@@ -140,13 +143,23 @@ void COrvaneExportForum::accept() {
     const ServerSettings servers = ServerSettings::Load(config_.GetAppFolder());
     CForumPoster poster(doc_, servers, *prompter_, this);
     poster.SetTimeout(timeoutMs_);
-    // The exchanges hold back user input; the boxes and the login dialog stay usable.
+    poster.SetAllowUserInput(true); // "Annuler" stops the export
+    running_ = &poster;
+    postButton_->setEnabled(false);
     bool posted = false;
     {
         COrvaneDlgWait wait(this);
         wait.ShowNow();
         posted = poster.Post(form);
     }
+    running_ = nullptr;
     prompter_->Message(posted ? StringId::MissionPosted : StringId::MissionNotPosted, {});
     QDialog::accept();
+}
+
+void COrvaneExportForum::reject() {
+    if (running_)
+        running_->Cancel();
+    else
+        QDialog::reject();
 }

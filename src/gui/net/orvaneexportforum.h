@@ -11,12 +11,14 @@
 #include <memory>
 
 class CAXW1Config;
+class CForumPoster;
 class COrvaneDoc;
 class MessageBoxPrompter;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QPushButton;
 
 class COrvaneExportForum : public QDialog {
     Q_OBJECT
@@ -32,6 +34,8 @@ public:
     void SetTimeout(int milliseconds) { timeoutMs_ = milliseconds; }
 
     void accept() override;
+    // While the export runs, "Annuler" (or closing) stops it instead of closing the dialog.
+    void reject() override;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -50,6 +54,8 @@ private:
     QPlainTextEdit* addonsEdit_;
     QCheckBox* pictureBox_;
     QLabel* picture_;
+    QPushButton* postButton_ = nullptr;
+    CForumPoster* running_ = nullptr; // while "Poster !" runs
     QString imagePath_;
     bool pictureMessagePending_ = false;
     int timeoutMs_ = 20000;
