@@ -62,6 +62,39 @@ void CUpdateService::ReportDownloadFailure(const QString& reason) {
     prompter_.Message(StringId::UpdateDownloadFailed, {ToModel(reason)});
 }
 
+// The installer's bytes go to `file` as they come, the progress window following them.
+HttpSession::Result CUpdateService::FetchInstaller(HttpSession& session,
+                                                   CProgressDownloadDlg& progress,
+                                                   QSaveFile& file) const {
+    int status = 0;
+    qint64 written = 0;
+    const auto onHeaders = [&](int code, qint64 length) {
+        status = code;
+        progress.SetRange(DownloadProgressSteps(length));
+    };
+    const auto onBlock = [&](const QByteArray& block) {
+        if (status != 200)
+            return true; // an error page is read, never stored
+        written += block.size();
+        progress.SetPosition(static_cast<int>(written / kDownloadBlock));
+        return file.write(block) == block.size();
+    };
+    return session.Fetch(InstallerRequest(latest_.fileName), onHeaders, onBlock);
+}
+
+// Why the download is not complete and in place; empty when it is (the file then committed).
+QString CUpdateService::DownloadFailure(const HttpSession::Result& result, QSaveFile& file) {
+    if (result.cancelled)
+        return QStringLiteral("cancelled");
+    if (!result.ok)
+        return result.error;
+    if (result.status != 200)
+        return tr("Le serveur a répondu par le code %1.").arg(result.status);
+    if (!file.commit())
+        return file.errorString();
+    return {};
+}
+
 bool CUpdateService::DownloadUpdate() {
     if (!servers_.Address(NetServer::Update).IsConfigured())
         return ReportNotConfigured();
@@ -82,30 +115,8 @@ bool CUpdateService::DownloadUpdate() {
     QObject::connect(&progress, &CProgressDownloadDlg::cancelRequested, &session,
                      &HttpSession::Cancel);
     progress.ShowNow();
-    int status = 0;
-    qint64 written = 0;
-    const auto onHeaders = [&](int code, qint64 length) {
-        status = code;
-        progress.SetRange(DownloadProgressSteps(length));
-    };
-    const auto onBlock = [&](const QByteArray& block) {
-        if (status != 200)
-            return true; // an error page is read, never stored
-        written += block.size();
-        progress.SetPosition(static_cast<int>(written / kDownloadBlock));
-        return file.write(block) == block.size();
-    };
-    const HttpSession::Result result =
-        session.Fetch(InstallerRequest(latest_.fileName), onHeaders, onBlock);
-    QString failure;
-    if (result.cancelled)
-        failure = QStringLiteral("cancelled");
-    else if (!result.ok)
-        failure = result.error;
-    else if (result.status != 200)
-        failure = tr("Le serveur a répondu par le code %1.").arg(result.status);
-    else if (!file.commit())
-        failure = file.errorString();
+    const HttpSession::Result result = FetchInstaller(session, progress, file);
+    const QString failure = DownloadFailure(result, file);
     if (!failure.isEmpty()) {
         file.cancelWriting();
         progress.hide();

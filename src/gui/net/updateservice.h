@@ -11,6 +11,7 @@
 // The configuration and the prompter must outlive the service.
 #include "net/serversettings.h"
 #include "net/updateprotocol.h"
+#include "platform/httpsession.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -18,6 +19,8 @@
 #include <functional>
 
 class CAXW1Config;
+class CProgressDownloadDlg;
+class QSaveFile;
 class Prompter;
 class QWidget;
 
@@ -49,6 +52,9 @@ private:
     bool ReportNotConfigured();
     void ReportDownloadFailure(const QString& reason);
     bool StartInstaller();
+    HttpSession::Result FetchInstaller(HttpSession& session, CProgressDownloadDlg& progress,
+                                       QSaveFile& file) const;
+    static QString DownloadFailure(const HttpSession::Result& result, QSaveFile& file);
 
     const CAXW1Config& config_;
     Prompter& prompter_;
