@@ -936,6 +936,41 @@
     </message>
 </context>
 <context>
+    <name>COrvaneExportForum</name>
+    <message>
+        <source>Ajouter une copie &amp;réduite de la carte du théâtre</source>
+        <translation>Add a &amp;reduced copy of the theater map</translation>
+    </message>
+    <message>
+        <source>Export de mission</source>
+        <translation>Mission export</translation>
+    </message>
+    <message>
+        <source>Le paragraphe suivant sera ajouté à la fin de votre description de la mission. Il spécifie la liste des Addons nécessaires à l&apos;utilisation de la mission.</source>
+        <translation>The following paragraph will be added at the end of your mission description. It lists the add-ons needed to use the mission.</translation>
+    </message>
+    <message>
+        <source>&amp;Nom de la mission</source>
+        <translation>&amp;Mission name</translation>
+    </message>
+    <message>
+        <source>&amp;Description de la mission</source>
+        <translation>&amp;Description of the mission</translation>
+    </message>
+    <message>
+        <source>&amp;Addons requis</source>
+        <translation>Required &amp;add-ons</translation>
+    </message>
+    <message>
+        <source>&amp;Poster !</source>
+        <translation>&amp;Post!</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>COrvaneFirstStartDlg</name>
     <message>
         <source>Bienvenue dans le Cartaval</source>
@@ -971,6 +1006,25 @@
     <message>
         <source>%1% (%2 pixels)</source>
         <translation>%1% (%2 pixels)</translation>
+    </message>
+</context>
+<context>
+    <name>COrvaneOptionsUpdatesDlg</name>
+    <message>
+        <source>Vérifier &amp;automatiquement l&apos;existence d&apos;une nouvelle version au démarrage</source>
+        <translation>Check &amp;automatically for a new version at start-up</translation>
+    </message>
+    <message>
+        <source>&amp;Vérifier Maintenant</source>
+        <translation>Check &amp;now</translation>
+    </message>
+    <message>
+        <source>Recherche de mises à jour</source>
+        <translation>Looking for updates</translation>
+    </message>
+    <message>
+        <source>&amp;Fermer</source>
+        <translation>&amp;Close</translation>
     </message>
 </context>
 <context>
@@ -1162,10 +1216,36 @@
     </message>
 </context>
 <context>
+    <name>CProgressDownloadDlg</name>
+    <message>
+        <source>Téléchargement en cours</source>
+        <translation>Downloading</translation>
+    </message>
+    <message>
+        <source>Merci de bien vouloir patienter pendant le téléchargement de la mise à jour.</source>
+        <translation>Please wait while the update is downloaded.</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>CPropertyList</name>
     <message>
         <source>Sélectionner un fichier</source>
         <translation>Select file</translation>
+    </message>
+</context>
+<context>
+    <name>CUpdateService</name>
+    <message>
+        <source>Le nom du fichier de mise à jour est refusé : %1</source>
+        <translation>The update&apos;s file name is refused: %1</translation>
+    </message>
+    <message>
+        <source>Le serveur a répondu par le code %1.</source>
+        <translation>The server answered with the code %1.</translation>
     </message>
 </context>
 <context>
@@ -1271,6 +1351,29 @@
     </message>
 </context>
 <context>
+    <name>HttpSession</name>
+    <message>
+        <source>Transfert annulé.</source>
+        <translation>Transfer cancelled.</translation>
+    </message>
+    <message>
+        <source>Le serveur n&apos;a pas répondu à temps.</source>
+        <translation>The server did not answer in time.</translation>
+    </message>
+    <message>
+        <source>Réponse incomplète : %1 octets reçus sur %2.</source>
+        <translation>Incomplete answer: %1 bytes received out of %2.</translation>
+    </message>
+    <message>
+        <source>Le serveur %1 n&apos;est pas configuré.</source>
+        <translation>The server %1 is not configured.</translation>
+    </message>
+    <message>
+        <source>Réponse refusée : trop volumineuse ou impossible à enregistrer.</source>
+        <translation>Answer refused: too large or impossible to store.</translation>
+    </message>
+</context>
+<context>
     <name>StringTable</name>
     <message>
         <source>Voisinage Réseau</source>
@@ -1325,7 +1428,9 @@ String 5067</extracomment>
     <message>
         <source>Une nouvelle version est disponible. 
 Voulez-vous effectuer la mise à jour maintenant ?</source>
-        <extracomment>String 5008</extracomment>
+        <extracomment>String 5008
+----------
+String 5057</extracomment>
         <translation>A new version is available.
 Do you want to update now?</translation>
     </message>
@@ -1632,6 +1737,97 @@ Do you want to save the changes?</translation>
         <source>Etes vous sûr de vouloir supprimer ce point de vol ?</source>
         <extracomment>String 5066</extracomment>
         <translation>Are you sure you want to delete this waypoint?</translation>
+    </message>
+    <message>
+        <source>Erreur lors de la recherche d&apos;une nouvelle version.</source>
+        <extracomment>String 5018</extracomment>
+        <translation>Error while looking for a new version.</translation>
+    </message>
+    <message>
+        <source>La mission a été postée avec succès!</source>
+        <extracomment>String 5048</extracomment>
+        <translation>The mission has been posted successfully!</translation>
+    </message>
+    <message>
+        <source>La mission n&apos;a pas été postée!</source>
+        <extracomment>String 5049</extracomment>
+        <translation>The mission has not been posted!</translation>
+    </message>
+    <message>
+        <source>Vous êtes correctement identifié.</source>
+        <extracomment>String 5050</extracomment>
+        <translation>You are logged in.</translation>
+    </message>
+    <message>
+        <source>Vous n&apos;avez pas pu être identifié sur le forum.
+Veuillez vérifier votre inscription et vos paramètres d&apos;identification.</source>
+        <extracomment>String 5051</extracomment>
+        <translation>You could not be logged in on the forum.
+Please check your registration and your login details.</translation>
+    </message>
+    <message>
+        <source>L&apos;image a été correctement postée sur Snapdepot à l&apos;adresse suivante :
+%s</source>
+        <extracomment>String 5052</extracomment>
+        <translation>The picture has been posted on Snapdepot at the following address:
+%s</translation>
+    </message>
+    <message>
+        <source>L&apos;image n&apos;a pas pu être postée sur Snapdepot.
+Voulez-vous toutefois poursuivre la publication de la mission sur le forum ?</source>
+        <extracomment>String 5053</extracomment>
+        <translation>The picture could not be posted on Snapdepot.
+Do you want to post the mission on the forum all the same?</translation>
+    </message>
+    <message>
+        <source>Vous ne pouvez pas poster actuellement la carte du Théâtre.
+Pour pouvoir néanmoins le faire, veuillez :
+1- fermer cette fenêtre,
+2- basculer sur la carte du Théâtre,
+3- revenir à la fenêtre des informations générales,
+4- appuyer à nouveau sur le bouton d&apos;export vers le forum.</source>
+        <extracomment>String 5054</extracomment>
+        <translation>You cannot post the theater map now.
+To post it all the same, please:
+1- close this window,
+2- switch to the theater map,
+3- come back to the general information window,
+4- press the forum export button again.</translation>
+    </message>
+    <message>
+        <source>Votre version du Cartaval est à jour. Aucune mise à jour n&apos;est actuellement disponible.</source>
+        <extracomment>String 5058</extracomment>
+        <translation>Your version of Cartaval is up to date. No update is available at the moment.</translation>
+    </message>
+    <message>
+        <source>Le serveur %s n&apos;est pas configuré.
+Indiquez son adresse dans le fichier %s.</source>
+        <extracomment>String 5930</extracomment>
+        <translation>The server %s is not configured.
+Give its address in the file %s.</translation>
+    </message>
+    <message>
+        <source>La mise à jour n&apos;a pas pu être téléchargée :
+%s
+Aucun fichier n&apos;a été conservé et l&apos;éditeur continue.</source>
+        <extracomment>String 5931</extracomment>
+        <translation>The update could not be downloaded:
+%s
+No file has been kept and the editor goes on.</translation>
+    </message>
+    <message>
+        <source>Le programme d&apos;installation %s n&apos;a pas pu être démarré.
+Il reste disponible dans le dossier %s.</source>
+        <extracomment>String 5932</extracomment>
+        <translation>The installer %s could not be started.
+It remains available in the folder %s.</translation>
+    </message>
+    <message>
+        <source>L&apos;image de la carte est trop volumineuse pour être postée (%s octets, %s au plus).
+Elle n&apos;a pas été envoyée.</source>
+        <extracomment>String 5933</extracomment>
+        <translation>The map picture is too large to be posted (%s bytes, %s at most).
+It has not been sent.</translation>
     </message>
 </context>
 <context>

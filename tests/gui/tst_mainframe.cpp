@@ -431,7 +431,20 @@ private slots:
                      qPrintable(items[i]->text()));
             QVERIFY2(items[i]->text().contains(QStringLiteral("www.")),
                      qPrintable(items[i]->text()));
-            QVERIFY(!items[i]->isEnabled());
+            QVERIFY(items[i]->isEnabled());
+            // Each item opens the export dialog (with a map capture, so that it asks nothing).
+            const QString capture =
+                QString::fromStdString((TestConfig().GetAppFolder() / "screenshot.bmp").string());
+            QImage picture(16, 16, QImage::Format_RGB32);
+            picture.fill(Qt::green);
+            QVERIFY(picture.save(capture));
+            QString title;
+            OnNextModal([&title](QWidget* w) {
+                title = w->windowTitle();
+                static_cast<QDialog*>(w)->reject();
+            });
+            items[i]->trigger();
+            QCOMPARE(title, QStringLiteral("Export de mission"));
         }
     }
 

@@ -33,6 +33,11 @@
 #include "map/orvaneviewmap.h"
 #include "mission/aircraftmission.h"
 #include "mission/groundmission.h"
+#include "net/orvaneexportforum.h"
+#include "net/orvaneoptionsupdatesdlg.h"
+#include "net/progressdownloaddlg.h"
+#include "net/updateservice.h"
+#include "platform/messageboxprompter.h"
 #include "theater/targetarea.h"
 #include "theater/theater.h"
 
@@ -41,6 +46,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -127,6 +133,7 @@ public:
         frame->SwitchToView(CommandId::ViewInfos);
         ShootDialogs(frame, app.Document(), app.Config(), language);
         ShootMissionDialogs(frame, app.Document(), app.Config(), language);
+        ShootNetworkDialogs(frame, app.Document(), app.Config(), language);
     }
 
 private:
@@ -139,6 +146,7 @@ private:
         frame.MapView()->ZoomMinimum();
         Settle();
         Save(frame, "main-window-map", language);
+        KeepMapPicture(frame);
         for (const auto& area : doc.Theater().GetTargetAreas()) {
             if (area->isAirfield) {
                 frame.MapView()->LocateArea(*area);
@@ -147,6 +155,40 @@ private:
         }
         Settle();
         Save(frame, "main-window-map-airfield", language);
+    }
+
+    // The export dialog shows the map capture that closing the map view leaves in the program's
+    // folder; until the view leaves one, the map as shown stands in for it.
+    static void KeepMapPicture(CMainFrame& frame) {
+        const QString path =
+            QDir(qEnvironmentVariable("CARTAVAL_HOME")).filePath(QStringLiteral("screenshot.bmp"));
+        if (!QFile::exists(path))
+            frame.MapView()
+                ->grab()
+                .toImage()
+                .scaled(384, 256, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                .save(path);
+    }
+
+    // The network dialogs: the forum export with its picture, the update options and the
+    // download's progress window.
+    void ShootNetworkDialogs(QWidget* frame, COrvaneDoc& doc, CAXW1Config& config,
+                             const Language& language) {
+        COrvaneExportForum exportForum(doc, config, language.suffix == u"en" ? 1 : 0, frame);
+        exportForum.findChild<QPlainTextEdit*>()->setPlainText(
+            language.suffix == u"en"
+                ? QStringLiteral("Strike the bridge at dawn, escorted by two fighters.")
+                : QStringLiteral("Détruisez le pont à l'aube, escortés par deux chasseurs."));
+        Save(exportForum, "dialog-export-forum", language);
+        MessageBoxPrompter prompter(frame);
+        CUpdateService updates(config, prompter, frame);
+        COrvaneOptionsUpdatesDlg updatesDialog(config, updates, prompter, frame);
+        Save(updatesDialog, "dialog-updates", language);
+        CProgressDownloadDlg progress(frame);
+        progress.SetRange(3);
+        progress.SetPosition(1);
+        progress.setWindowModality(Qt::NonModal);
+        Save(progress, "dialog-download", language);
     }
 
     void ShootDialogs(QWidget* frame, COrvaneDoc& doc, CAXW1Config& config,

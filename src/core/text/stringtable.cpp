@@ -99,6 +99,27 @@ constexpr Entry kEntries[] = {
     {StringId::ObjectiveLostOnSave,
      "L'objectif de la mission %s n'existe pas.\nVeuillez vérifier la cible de la mission sur son "
      "Waypoint Objectif.\nToutefois, l'enregistrement de la mission continue."},
+    {StringId::UpdateCheckError, "Erreur lors de la recherche d'une nouvelle version."},
+    {StringId::MissionPosted, "La mission a été postée avec succès!"},
+    {StringId::MissionNotPosted, "La mission n'a pas été postée!"},
+    {StringId::ForumIdentified, "Vous êtes correctement identifié."},
+    {StringId::ForumNotIdentified,
+     "Vous n'avez pas pu être identifié sur le forum.\nVeuillez vérifier votre inscription et vos "
+     "paramètres d'identification."},
+    {StringId::ImagePosted,
+     "L'image a été correctement postée sur Snapdepot à l'adresse suivante :\n%s"},
+    {StringId::ImageNotPosted,
+     "L'image n'a pas pu être postée sur Snapdepot.\nVoulez-vous toutefois poursuivre la "
+     "publication de la mission sur le forum ?"},
+    {StringId::MapPictureUnavailable,
+     "Vous ne pouvez pas poster actuellement la carte du Théâtre.\nPour pouvoir néanmoins le "
+     "faire, veuillez :\n1- fermer cette fenêtre,\n2- basculer sur la carte du Théâtre,\n3- "
+     "revenir à la fenêtre des informations générales,\n4- appuyer à nouveau sur le bouton "
+     "d'export vers le forum."},
+    {StringId::NewVersionAsk,
+     "Une nouvelle version est disponible. \nVoulez-vous effectuer la mise à jour maintenant ?"},
+    {StringId::VersionUpToDate,
+     "Votre version du Cartaval est à jour. Aucune mise à jour n'est actuellement disponible."},
     {StringId::ProductName, "Le Cartaval"},
     {StringId::ProductVersion, "2006 SR2"},
     {StringId::UntitledMission, "Nouvelle Mission"},
@@ -122,6 +143,17 @@ constexpr Entry kEntries[] = {
     {StringId::SectionHeaderInValue,
      "Un champ de la mission contient l'en-tête de section [%s] ou un saut de ligne.\nLe fichier "
      "est enregistré tel quel, mais la section [%s] ne sera pas relue comme elle a été écrite."},
+    {StringId::ServerNotConfigured,
+     "Le serveur %s n'est pas configuré.\nIndiquez son adresse dans le fichier %s."},
+    {StringId::UpdateDownloadFailed,
+     "La mise à jour n'a pas pu être téléchargée :\n%s\nAucun fichier n'a été conservé et "
+     "l'éditeur continue."},
+    {StringId::InstallerNotStarted,
+     "Le programme d'installation %s n'a pas pu être démarré.\nIl reste disponible dans le "
+     "dossier %s."},
+    {StringId::MapPictureTooLarge,
+     "L'image de la carte est trop volumineuse pour être postée (%s octets, %s au plus).\nElle "
+     "n'a pas été envoyée."},
 };
 
 const std::unordered_map<int, std::string>& Table() {

@@ -284,11 +284,11 @@ void CMainFrame::Connect() {
                 Locate(static_cast<int>(kind), object);
             });
     // Commands whose dialogs and views come later stay visible but inactive until then.
-    for (int id : {CommandId::ExportForum1, CommandId::ExportForum2, CommandId::PostToForum,
-                   CommandId::FilePrint, CommandId::UpdateOptions})
-        Action(id)->setEnabled(false);
+    Action(CommandId::FilePrint)->setEnabled(false);
+    // The forum drop-down's items carry the File menu's export commands.
     for (QAction* item : actions_->ForumItems())
-        item->setEnabled(false);
+        connect(item, &QAction::triggered, this,
+                [this, item] { router_.Route(item->data().toInt()); });
     UpdateMapEditActions();
     for (int id : {CommandId::ShowDistances, CommandId::ShowDurations, CommandId::ShowAirbaseNames})
         Action(id)->setChecked(true);
@@ -301,9 +301,12 @@ void CMainFrame::AddCommands() {
         {CommandId::Units, &CMainFrame::ShowUnitsDialog},
         {CommandId::Encyclopedia, &CMainFrame::ShowEncyclopedia},
         {CommandId::AppAbout, &CMainFrame::ShowAbout},
+        {CommandId::UpdateOptions, &CMainFrame::ShowUpdateOptions},
     };
     for (const auto& [id, show] : simple)
         router_.Add(id, [this, show = show] { (this->*show)(); });
+    router_.Add(CommandId::ExportForum1, [this] { ShowForumExport(0); });
+    router_.Add(CommandId::ExportForum2, [this] { ShowForumExport(1); });
     router_.Add(CommandId::FileNew, [this] { FileNew(); });
     router_.Add(CommandId::FileOpen, [this] { FileOpen(); });
     router_.Add(CommandId::FileSave, [this] { FileSave(); });
@@ -423,6 +426,8 @@ bool CMainFrame::event(QEvent* event) {
 // missing installation is pointed out; either way a user without an installation is then
 // offered the installation dialog. A mission of the command line that waited opens last.
 void CMainFrame::RunFirstActivation() {
+    if (config_.GetUpdateAtStartUp())
+        RunStartUpdateCheck();
     if (config_.IsFirstStart())
         ShowFirstStartDialog();
     else if (config_.GetInstallPath().empty())
@@ -442,7 +447,7 @@ void CMainFrame::OpenAfterStartChecks(const QString& path) {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
-    if (!MaybeSave()) {
+    if (!quitForUpdate_ && !MaybeSave()) {
         event->ignore();
         return;
     }

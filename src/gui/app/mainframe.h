@@ -18,6 +18,7 @@ class CEditCommands;
 class CFrameActions;
 class CLeftView;
 class CUndoHistory;
+class CUpdateService;
 class COrvaneViewMap;
 class COrvaneDoc;
 class MessageBoxPrompter;
@@ -113,6 +114,11 @@ private:
     void ShowUnitsDialog();
     void ShowEncyclopedia();
     void ShowAbout();
+    // The network commands (mainframenet.cpp).
+    void ShowUpdateOptions();
+    void RunStartUpdateCheck();
+    void RunUpdate(CUpdateService& updates);
+    void ShowForumExport(int forum);
     // Opens `path` once the user has been asked about unsaved changes.
     bool OpenAsked(const QString& path);
     bool SaveTo(const QString& path);
@@ -139,6 +145,7 @@ private:
     QMenu* forumMenu_ = nullptr;
     QLabel* panes_[5] = {};
     bool firstActivationDone_ = false;
+    bool quitForUpdate_ = false; // the installer runs; saving has been offered already
     bool startChecksDone_ = false;
     QString openAfterStartChecks_;
     bool treeWidthSet_ = false;
