@@ -144,8 +144,10 @@ void TestForumExport::postsEveryExchangeInOrder() {
     QCOMPARE(prompter_->asked[1].second.at(0), std::string("[IMG]http://img/full.png[/IMG]"));
     const auto& r = server_->Requests();
     QCOMPARE(r[2].headers.value("user-agent"), QByteArray("snapdepot"));
-    QVERIFY(r[2].body.contains("filename=\"" + WritePicture().toUtf8() +
-                               "\"\r\nContent-Type: image/pjpeg\r\n\r\n\x89PNG-bytes\r\n"));
+    // The picture under its own name: no folder of the user's goes to the image host.
+    QVERIFY(r[2].body.contains("filename=\"screenshot.png\"\r\nContent-Type: image/pjpeg\r\n\r\n"
+                               "\x89PNG-bytes\r\n"));
+    QVERIFY(!r[2].body.contains(home_->path().toUtf8()));
     const QByteArray& d = r[4].body;
     QCOMPARE(r[4].headers.value("user-agent"), QByteArray("UploadFileFromCartaval"));
     for (const QByteArray& part :

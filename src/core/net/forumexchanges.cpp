@@ -67,10 +67,22 @@ NetRequest ImageLoginRequest() {
                      "snapdepot", {});
 }
 
+namespace {
+
+// The picture goes out under its own name only: the folder it was saved in would tell the image
+// host the user's home folder and login name.
+std::string_view FileNameOf(std::string_view path) {
+    const size_t slash = path.find_last_of("/\\");
+    return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+} // namespace
+
 bool ImageFitsUpload(std::string_view path, size_t byteCount) {
-    const size_t fixed = ImageHead().Body().size() +
-                         MultipartBody::FilePartSize("fileupload", path, "image/pjpeg", 0) +
-                         MultipartBody().Finish().Body().size();
+    const size_t fixed =
+        ImageHead().Body().size() +
+        MultipartBody::FilePartSize("fileupload", FileNameOf(path), "image/pjpeg", 0) +
+        MultipartBody().Finish().Body().size();
     return byteCount <= kImageBodyLimit && fixed + byteCount <= kImageBodyLimit;
 }
 
@@ -78,7 +90,7 @@ std::optional<NetRequest> ImageUploadRequest(std::string_view path, std::string_
     if (!ImageFitsUpload(path, bytes.size()))
         return std::nullopt;
     MultipartBody body = ImageHead();
-    body.AddFile("fileupload", path, "image/pjpeg", bytes).Finish();
+    body.AddFile("fileupload", FileNameOf(path), "image/pjpeg", bytes).Finish();
     return Multipart(NetServer::ImageUpload, "/", "snapdepot", body.Body());
 }
 

@@ -138,8 +138,10 @@ TEST(ForumExchanges, PictureOverTheBufferIsRefused) {
     EXPECT_EQ(c2->body.size(), kImageBodyLimit);
     EXPECT_EQ(c2->path, "/");
     EXPECT_NE(c2->body.find("name=\"MAX_FILE_SIZE\"\r\n\r\n1048576\r\n"), std::string::npos);
-    EXPECT_NE(c2->body.find("filename=\"/home/u/screenshot.png\"\r\nContent-Type: image/pjpeg"),
+    // The file's name only: its folder would give the user's home and login away.
+    EXPECT_NE(c2->body.find("filename=\"screenshot.png\"\r\nContent-Type: image/pjpeg"),
               std::string::npos);
+    EXPECT_EQ(c2->body.find("/home/u"), std::string::npos);
 }
 
 TEST(ForumExchanges, MessageAndAnnouncementCarryTheLinkAndPicture) {
