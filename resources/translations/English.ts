@@ -1247,6 +1247,14 @@
         <source>Le serveur a répondu par le code %1.</source>
         <translation>The server answered with the code %1.</translation>
     </message>
+    <message>
+        <source>Recherche d&apos;une nouvelle version...</source>
+        <translation>Looking for a new version...</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>CWaypointDialogBase</name>

@@ -17,6 +17,8 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -49,6 +51,7 @@ private slots:
     void failedDownloadLeavesNoFile_data();
     void failedDownloadLeavesNoFile();
     void cancelLeavesNoFileAndSaysNothing();
+    void aSlowCheckCanBeCancelled();
     void unsafeFileNameIsRefused();
     void installerStartsOnlyAfterTheSaveQuestion();
     void optionsDialogWritesTheOptionAndChecks();
@@ -199,6 +202,26 @@ void TestUpdates::cancelLeavesNoFileAndSaysNothing() {
     QVERIFY(!updates_->DownloadUpdate());
     QVERIFY(sawProgress);
     QCOMPARE(Files(), QStringList{});
+    QVERIFY(prompter_->asked.empty());
+}
+
+// A server that does not answer: after a moment a window offers "Annuler", which ends the
+// check at once and quietly.
+void TestUpdates::aSlowCheckCanBeCancelled() {
+    updates_->SetTimeout(60000);
+    server_->QueueStall();
+    bool sawWindow = false;
+    OnNextModal([&sawWindow](QWidget* w) {
+        auto* waiting = qobject_cast<QProgressDialog*>(w);
+        sawWindow = waiting != nullptr;
+        if (waiting)
+            QTest::mouseClick(waiting->findChild<QPushButton*>(), Qt::LeftButton);
+    });
+    QElapsedTimer took;
+    took.start();
+    QCOMPARE(updates_->CheckForUpdate(), CUpdateService::Check::Cancelled);
+    QVERIFY(sawWindow);
+    QVERIFY(took.elapsed() < 30000);
     QVERIFY(prompter_->asked.empty());
 }
 

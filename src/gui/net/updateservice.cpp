@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QSaveFile>
 
 namespace {
@@ -45,7 +46,16 @@ CUpdateService::Check CUpdateService::CheckForUpdate(bool quietWhenNotConfigured
     }
     HttpSession session(servers_);
     session.SetTimeout(timeoutMs_);
+    // A slow server shows a window after a moment, whose Annuler ends the check quietly.
+    QProgressDialog waiting(tr("Recherche d'une nouvelle version..."), tr("Annuler"), 0, 0,
+                            parent_);
+    waiting.setWindowModality(Qt::WindowModal);
+    waiting.setMinimumDuration(kShowCheckAfterMs);
+    QObject::connect(&waiting, &QProgressDialog::canceled, &session, &HttpSession::Cancel);
     const HttpSession::Result reply = session.Send(VersionListRequest());
+    waiting.reset();
+    if (reply.cancelled)
+        return Check::Cancelled;
     if (reply.Succeeded())
         latest_ = ParseVersionList(reply.body.toStdString(), config_.GetVersionInfo("ProductName"));
     // A page that is not the list (an error page, a list without this program) says nothing

@@ -27,13 +27,16 @@ class QWidget;
 class CUpdateService {
     Q_DECLARE_TR_FUNCTIONS(CUpdateService)
 public:
-    enum class Check { UpToDate, Available, Failed, NotConfigured };
+    enum class Check { UpToDate, Available, Failed, NotConfigured, Cancelled };
+    // A check that takes longer than this shows a window with "Annuler".
+    static constexpr int kShowCheckAfterMs = 700;
 
     CUpdateService(const CAXW1Config& config, Prompter& prompter, QWidget* parent);
 
     // GetLatestVersion and IsUpdateAvailable together. A failed exchange, a status other than
     // 200 or a list without this program shows message 5018; an unconfigured server shows the
-    // "not configured" message unless `quietWhenNotConfigured`.
+    // "not configured" message unless `quietWhenNotConfigured`. The user may cancel a slow
+    // check: nothing is said then.
     Check CheckForUpdate(bool quietWhenNotConfigured = false);
     const LatestVersion& Latest() const { return latest_; }
 
