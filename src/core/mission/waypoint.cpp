@@ -20,13 +20,19 @@ std::string CWaypoint::Text() const {
     return out;
 }
 
+namespace {
+enum WaypointKey : size_t { kPosition, kSpeed, kSize, kCommand, kObjective };
+} // namespace
+
 void CWaypoint::Read(const BodyView& slice) {
-    if (const auto position = FindKeyValue(slice, "].POSITION="))
+    static const KeyFinder keys{"].POSITION=", "].SPEED=", "].SIZE=", "].COMMAND=", "].OBJECTIVE="};
+    const KeyFinder::Found found = keys.Find(slice.raw);
+    if (const auto position = found.Value(kPosition))
         Position = ParsePosition(*position);
-    ReadKey(slice, "].SPEED=", Speed);
-    ReadKey(slice, "].SIZE=", Size);
-    ReadKey(slice, "].COMMAND=", Command);
-    ReadKey(slice, "].OBJECTIVE=", Objective);
+    ReadKey(found, kSpeed, Speed);
+    ReadKey(found, kSize, Size);
+    ReadKey(found, kCommand, Command);
+    ReadKey(found, kObjective, Objective);
 }
 
 void CWaypoint::UpdateIcon(std::string_view alignment) {
