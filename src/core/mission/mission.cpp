@@ -58,7 +58,9 @@ void CMission::AppendCommonBlock(std::string& out) const {
     AppendKeyLine(out, "Alignment=", Alignment);
     AppendKeyLine(out, "FormationType=", FormationType);
     AppendKeyLine(out, "Heading=", Heading);
-    AppendKeyLine(out, "Position=", FormatPosition(Position));
+    out += "Position=";
+    AppendPosition(out, Position);
+    out += "\r\n";
     AppendKeyLine(out, "RandomChance=", RandomChance);
     AppendKeyLine(out, "Size=", Size);
     AppendKeyLine(out, "Speed=", Speed);
@@ -69,7 +71,7 @@ void CMission::AppendCommonBlock(std::string& out) const {
 
 void CMission::AppendWaypoints(std::string& out) const {
     for (const auto& wp : Waypoints)
-        out += wp->Text();
+        wp->AppendText(out);
 }
 
 void CMission::AddCommonPatterns(std::vector<std::string>& patterns) {

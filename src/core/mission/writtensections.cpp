@@ -41,10 +41,14 @@ std::string WrittenSections::FirstMisread(std::string_view text) const {
         if (headers_[section].at != p + 1 && section < first)
             first = section;
     }
-    for (size_t p = text.find_first_of("\r\n"); p != npos; p = text.find_first_of("\r\n", p + 1)) {
-        const bool pairedCr = text[p] == '\r' && p + 1 < text.size() && text[p + 1] == '\n';
-        const bool pairedLf = text[p] == '\n' && p > 0 && text[p - 1] == '\r';
-        if (!pairedCr && !pairedLf && p > headers_.front().at)
+    // A CR without LF after it, or an LF without CR before it (each searched on its own:
+    // looking for either at every byte costs far more).
+    for (size_t p = text.find('\r'); p != npos; p = text.find('\r', p + 1)) {
+        if ((p + 1 == text.size() || text[p + 1] != '\n') && p > headers_.front().at)
+            first = std::min(first, SectionAt(p));
+    }
+    for (size_t p = text.find('\n'); p != npos; p = text.find('\n', p + 1)) {
+        if ((p == 0 || text[p - 1] != '\r') && p > headers_.front().at)
             first = std::min(first, SectionAt(p));
     }
     return first == headers_.size() ? std::string() : headers_[first].name;

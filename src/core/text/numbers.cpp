@@ -96,6 +96,12 @@ double AtoF(std::string_view s) {
 }
 
 std::string FormatFixed6(double value) {
+    std::string out;
+    AppendFixed6(out, value);
+    return out;
+}
+
+void AppendFixed6(std::string& out, double value) {
     if (std::isnan(value))
         value = 0.0;
     else if (std::isinf(value))
@@ -103,8 +109,9 @@ std::string FormatFixed6(double value) {
     char buf[400];
     const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, 6);
     if (res.ec != std::errc())
-        return "0.000000";
-    return std::string(buf, res.ptr);
+        out.append("0.000000");
+    else
+        out.append(buf, res.ptr);
 }
 
 std::string FormatSignificant10(double value) {
@@ -124,14 +131,24 @@ std::string FormatInt(long long value) {
 }
 
 std::string FormatPadded(long long value, int digits) {
+    std::string out;
+    AppendPadded(out, value, digits);
+    return out;
+}
+
+// The magnitude is worked with as unsigned so the smallest value does not overflow.
+void AppendPadded(std::string& out, long long value, int digits) {
     const bool negative = value < 0;
-    // Work with the magnitude as unsigned so the smallest value does not overflow.
-    unsigned long long magnitude = negative ? 0ULL - static_cast<unsigned long long>(value)
-                                            : static_cast<unsigned long long>(value);
-    std::string body = std::to_string(magnitude);
-    if (static_cast<int>(body.size()) < digits)
-        body.insert(0, static_cast<size_t>(digits) - body.size(), '0');
-    return negative ? "-" + body : body;
+    const unsigned long long magnitude = negative ? 0ULL - static_cast<unsigned long long>(value)
+                                                  : static_cast<unsigned long long>(value);
+    char buf[24];
+    const auto res = std::to_chars(buf, buf + sizeof buf, magnitude);
+    const auto length = static_cast<int>(res.ptr - buf);
+    if (negative)
+        out.push_back('-');
+    if (length < digits)
+        out.append(static_cast<size_t>(digits - length), '0');
+    out.append(buf, res.ptr);
 }
 
 } // namespace text
