@@ -52,6 +52,40 @@ size_t DecimalLength(std::string_view s) {
     return i;
 }
 
+// Digits with an optional point and no exponent, at most 19 digits whose value is below 2^53
+// and at most 22 of them after the point: the value is that integer divided by an exact
+// power of ten, which the division rounds once, as a full conversion does. Anything else is
+// left to the full conversion (returns false).
+bool FastDecimal(std::string_view s, double& value) {
+    constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                  1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    unsigned long long mantissa = 0;
+    size_t digits = 0;
+    size_t decimals = 0;
+    bool point = false;
+    size_t i = 0;
+    for (; i < s.size(); ++i) {
+        const char c = s[i];
+        if (IsDigit(c)) {
+            if (++digits > 19)
+                return false;
+            mantissa = mantissa * 10 + static_cast<unsigned>(c - '0');
+            decimals += point ? 1 : 0;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (digits == 0 || decimals > 22 || mantissa > (1ULL << 53))
+        return false;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E'))
+        return false;
+    value = static_cast<double>(mantissa) / kPowers[decimals];
+    return true;
+}
+
 } // namespace
 
 int AtoI(std::string_view s) {
@@ -80,6 +114,8 @@ double AtoF(std::string_view s) {
     if (i < s.size() && (s[i] == '+' || s[i] == '-'))
         negative = s[i++] == '-';
     const std::string_view rest = s.substr(i);
+    if (double fast = 0.0; FastDecimal(rest, fast))
+        return negative ? -fast : fast;
     const size_t len = DecimalLength(rest);
     if (len == 0)
         return 0.0;
