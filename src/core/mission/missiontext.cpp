@@ -1,9 +1,9 @@
 #include "mission/missiontext.h"
 
-#include "mission/missionmodel.h"
 #include "ids/stringids.h"
 #include "mission/aircraftmission.h"
 #include "mission/groundmission.h"
+#include "mission/missionmodel.h"
 #include "mission/writtensections.h"
 #include "prompter.h"
 #include "text/multipatternfinder.h"
@@ -12,6 +12,7 @@
 #include "text/sections.h"
 #include "text/stringtable.h"
 
+#include <algorithm>
 #include <unordered_map>
 #include <vector>
 
@@ -50,9 +51,27 @@ int ObjectiveIndex(CAircraftMission& m, const IndexMap& air, const IndexMap& gro
     return 0;
 }
 
-std::string_view SectionBodyAt(std::string_view text, size_t tokenAt) {
-    const text::SectionRange range = text::SectionBodyRange(text, tokenAt);
-    return text.substr(range.begin, range.end - range.begin);
+// Where "\n[" stands in the text, in order: every body ends at one and every section name
+// but the first starts after one, so that both are found without searching line by line
+// again for each section. Found from the brackets, which are fewer than the line ends.
+std::vector<size_t> LineStartBrackets(std::string_view text) {
+    std::vector<size_t> at;
+    for (size_t p = text.find('[', 1); p != npos; p = text.find('[', p + 1)) {
+        if (text[p - 1] == '\n')
+            at.push_back(p - 1);
+    }
+    return at;
+}
+
+// As SectionBodyRange: from the first CR at or after the header to the next "\n[".
+std::string_view SectionBodyAt(std::string_view text, size_t tokenAt,
+                               const std::vector<size_t>& lineStartBrackets) {
+    const size_t begin = text.find('\r', tokenAt);
+    if (begin == npos)
+        return {};
+    const auto next = std::lower_bound(lineStartBrackets.begin(), lineStartBrackets.end(), begin);
+    const size_t end = next == lineStartBrackets.end() ? text.size() : *next;
+    return text.substr(begin, end - begin);
 }
 
 bool IsReadSection(std::string_view name) {
@@ -92,21 +111,25 @@ size_t ReadBody(MissionModel& doc, std::string_view name, std::string_view raw) 
 
 // Section names in file order: after the first "[", up to the next "]\r\n"; each following
 // name starts after the next "\r\n[".
-std::vector<std::string_view> SectionNames(std::string_view text) {
+std::vector<std::string_view> SectionNames(std::string_view text,
+                                           const std::vector<size_t>& lineStartBrackets) {
     std::vector<std::string_view> names;
     size_t start = text.find('[');
     if (start == npos)
         return names;
     ++start;
+    auto next = lineStartBrackets.begin();
     for (;;) {
         const size_t close = text.find("]\r\n", start);
         if (close == npos)
             break;
         names.push_back(text.substr(start, close - start));
-        const size_t next = text.find("\r\n[", close + 1);
-        if (next == npos)
+        // The next "\r\n[" at or after close + 1: a "\n[" after a CR, from close + 2 on.
+        while (next != lineStartBrackets.end() && (*next < close + 2 || text[*next - 1] != '\r'))
+            ++next;
+        if (next == lineStartBrackets.end())
             break;
-        start = next + 3;
+        start = *next + 2;
     }
     return names;
 }
@@ -146,7 +169,8 @@ std::string BuildMissionText(MissionModel& doc, Prompter& prompter) {
 }
 
 ParseOutcome ParseMissionText(MissionModel& doc, std::string_view text) {
-    const std::vector<std::string_view> names = SectionNames(text);
+    const std::vector<size_t> lineStartBrackets = LineStartBrackets(text);
+    const std::vector<std::string_view> names = SectionNames(text, lineStartBrackets);
     // Only the sections that are read need their header looked up.
     std::vector<std::string_view> read;
     std::vector<std::string> tokens;
@@ -161,7 +185,7 @@ ParseOutcome ParseMissionText(MissionModel& doc, std::string_view text) {
     for (size_t i = 0; i < read.size(); ++i) {
         if (at[i] == npos)
             continue;
-        const std::string_view body = SectionBodyAt(text, at[i]);
+        const std::string_view body = SectionBodyAt(text, at[i], lineStartBrackets);
         if (!budget.Spend(body.size()))
             return {false, std::string(read[i])};
         budget.Spend(ReadBody(doc, read[i], body));
@@ -177,5 +201,5 @@ void ReportIncompleteRead(const ParseOutcome& outcome, Prompter& prompter) {
 void ReadSection(MissionModel& doc, std::string_view name, std::string_view text) {
     const size_t at = text.find(text::HeaderToken(name));
     if (at != npos && IsReadSection(name))
-        ReadBody(doc, name, SectionBodyAt(text, at));
+        ReadBody(doc, name, SectionBodyAt(text, at, LineStartBrackets(text)));
 }
