@@ -51,15 +51,58 @@ int ObjectiveIndex(CAircraftMission& m, const IndexMap& air, const IndexMap& gro
     return 0;
 }
 
-// Where "\n[" stands in the text, in order: every body ends at one and every section name
-// but the first starts after one, so that both are found without searching line by line
-// again for each section. Found from the brackets, which are fewer than the line ends.
-std::vector<size_t> LineStartBrackets(std::string_view text) {
-    std::vector<size_t> at;
-    for (size_t p = text.find('[', 1); p != npos; p = text.find('[', p + 1)) {
-        if (text[p - 1] == '\n')
-            at.push_back(p - 1);
+// The brackets of the text, in order, found in one pass: where "\n[" stands (every body ends
+// at one and every section name but the first starts after one), and each "[" followed by the
+// first letter of a section that is read (where a header the reader looks up may start).
+struct Brackets {
+    std::vector<size_t> lineStarts;
+    std::vector<size_t> headerStarts;
+};
+
+Brackets FindBrackets(std::string_view text) {
+    Brackets found;
+    for (size_t p = text.find('['); p != npos; p = text.find('[', p + 1)) {
+        if (p > 0 && text[p - 1] == '\n')
+            found.lineStarts.push_back(p - 1);
+        const char next = p + 1 < text.size() ? text[p + 1] : '\0';
+        if (next == 'A' || next == 'G' || next == 'M' || next == 'W')
+            found.headerStarts.push_back(p);
     }
+    return found;
+}
+
+// The first position of "[name]" for each name, as a search for it through the whole text
+// finds it: the header starts at one of `headerStarts`, and its "]" stands at the name's
+// length after it. Names of many different lengths (never in a file the editor writes) are
+// left to the multi-pattern search.
+std::vector<size_t> FirstHeaders(std::string_view text, const std::vector<std::string_view>& names,
+                                 const std::vector<size_t>& headerStarts) {
+    std::unordered_map<std::string_view, size_t> index; // the first of equal names
+    std::vector<size_t> lengths;
+    for (size_t i = 0; i < names.size(); ++i) {
+        index.emplace(names[i], i);
+        if (std::find(lengths.begin(), lengths.end(), names[i].size()) == lengths.end())
+            lengths.push_back(names[i].size());
+    }
+    if (lengths.size() > 16) {
+        std::vector<std::string> tokens;
+        for (std::string_view name : names)
+            tokens.push_back(text::HeaderToken(name));
+        return text::MultiPatternFinder(tokens).FirstOccurrences(text);
+    }
+    std::vector<size_t> first(names.size(), npos);
+    for (size_t q : headerStarts) {
+        for (size_t length : lengths) {
+            if (text.size() - q <= length + 1 || text[q + 1 + length] != ']')
+                continue;
+            const auto found = index.find(text.substr(q + 1, length));
+            if (found != index.end() && first[found->second] == npos)
+                first[found->second] = q;
+        }
+    }
+    std::vector<size_t> at(names.size());
+    for (size_t i = 0; i < names.size(); ++i)
+        at[i] = first[index.at(names[i])];
     return at;
 }
 
@@ -169,18 +212,16 @@ std::string BuildMissionText(MissionModel& doc, Prompter& prompter) {
 }
 
 ParseOutcome ParseMissionText(MissionModel& doc, std::string_view text) {
-    const std::vector<size_t> lineStartBrackets = LineStartBrackets(text);
+    const Brackets brackets = FindBrackets(text);
+    const std::vector<size_t>& lineStartBrackets = brackets.lineStarts;
     const std::vector<std::string_view> names = SectionNames(text, lineStartBrackets);
     // Only the sections that are read need their header looked up.
     std::vector<std::string_view> read;
-    std::vector<std::string> tokens;
     for (std::string_view name : names) {
-        if (IsReadSection(name)) {
+        if (IsReadSection(name))
             read.push_back(name);
-            tokens.push_back(text::HeaderToken(name));
-        }
     }
-    const std::vector<size_t> at = text::MultiPatternFinder(tokens).FirstOccurrences(text);
+    const std::vector<size_t> at = FirstHeaders(text, read, brackets.headerStarts);
     ReadBudget budget(text.size());
     for (size_t i = 0; i < read.size(); ++i) {
         if (at[i] == npos)
@@ -201,5 +242,5 @@ void ReportIncompleteRead(const ParseOutcome& outcome, Prompter& prompter) {
 void ReadSection(MissionModel& doc, std::string_view name, std::string_view text) {
     const size_t at = text.find(text::HeaderToken(name));
     if (at != npos && IsReadSection(name))
-        ReadBody(doc, name, SectionBodyAt(text, at, LineStartBrackets(text)));
+        ReadBody(doc, name, SectionBodyAt(text, at, FindBrackets(text).lineStarts));
 }
