@@ -181,6 +181,11 @@ std::vector<std::string_view> SectionNames(std::string_view text,
 
 std::string BuildMissionText(MissionModel& doc, Prompter& prompter) {
     std::string out = CommentLine();
+    // Room for the usual length of every line, so that a large text is not moved as it grows.
+    size_t waypoints = 0;
+    for (const auto& m : doc.Missions)
+        waypoints += m->Waypoints.size();
+    out.reserve(1024 + doc.Missions.size() * 512 + waypoints * 192);
     WrittenSections sections;
     const auto append = [&out, &sections](const std::string& piece) {
         const size_t start = out.size();

@@ -166,7 +166,7 @@ bool KeyFinder::MatchesAt(std::string_view body, size_t start, size_t pattern) c
     const std::string& p = patterns_[pattern];
     if (start > body.size() || body.size() - start < p.size())
         return false;
-    const unsigned char* upper = Bytes().upper;
+    static const unsigned char* const upper = Bytes().upper;
     for (size_t k = 0; k < p.size(); ++k) {
         if (upper[static_cast<unsigned char>(body[start + k])] != static_cast<unsigned char>(p[k]))
             return false;
