@@ -2,6 +2,7 @@
 
 #include "text/bytes.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cstring>
 
@@ -204,7 +205,7 @@ KeyFinder::Found KeyFinder::Find(std::string_view body) const {
     Found found;
     found.body_ = body;
     found.finder_ = this;
-    found.at_.fill(npos);
+    std::fill_n(found.at_.begin(), patterns_.size(), npos);
     size_t missing = patterns_.size() - plain_.size();
     for (const Group& group : groups_)
         ScanGroup(group, body, found, missing);

@@ -37,7 +37,7 @@ public:
         friend class KeyFinder;
         std::string_view body_;
         const KeyFinder* finder_ = nullptr;
-        std::array<size_t, kMaxPatterns> at_;
+        std::array<size_t, kMaxPatterns> at_; // the finder's size() first ones are set
     };
 
     // At most kMaxPatterns patterns; the texts are copied.

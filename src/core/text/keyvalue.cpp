@@ -37,6 +37,15 @@ size_t PaddedDigits(int number, int digits, char (&buf)[24]) {
     return pad + length;
 }
 
+// A few bytes, compared in place (a call to memcmp costs more than the comparison).
+bool SameBytes(const char* a, const char* b, size_t length) {
+    for (size_t k = 0; k < length; ++k) {
+        if (a[k] != b[k])
+            return false;
+    }
+    return true;
+}
+
 bool WordBefore(std::string_view body, size_t end, std::string_view word) {
     const size_t start = end - word.size();
     for (size_t k = 0; k < word.size(); ++k) {
@@ -63,7 +72,7 @@ std::vector<size_t> NumberedTags(std::string_view body, std::string_view word, i
         from = at + 1;
         if (body.size() - from < length + 2)
             break;
-        if (std::memcmp(body.data() + from, number, length) != 0 || body[from + length] != ']' ||
+        if (!SameBytes(body.data() + from, number, length) || body[from + length] != ']' ||
             body[from + length + 1] != '.' || !WordBefore(body, at, word))
             continue;
         tags.push_back(at - word.size());
