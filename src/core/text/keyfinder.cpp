@@ -163,11 +163,11 @@ void KeyFinder::BuildGroups() {
     }
 }
 
-bool KeyFinder::MatchesAt(std::string_view body, size_t start, size_t pattern) const {
+bool KeyFinder::MatchesAt(std::string_view body, size_t start, size_t pattern,
+                          const unsigned char* upper) const {
     const std::string& p = patterns_[pattern];
     if (start > body.size() || body.size() - start < p.size())
         return false;
-    static const unsigned char* const upper = Bytes().upper;
     for (size_t k = 0; k < p.size(); ++k) {
         if (upper[static_cast<unsigned char>(body[start + k])] != static_cast<unsigned char>(p[k]))
             return false;
@@ -192,7 +192,7 @@ void KeyFinder::ScanGroup(const Group& group, std::string_view body, Found& foun
         for (size_t j = group.first[key]; j < group.first[key + 1]; ++j) {
             const size_t i = group.order[j];
             const size_t offset = placed_[i].anchorOffset;
-            if (found.at_[i] != npos || hit < offset || !MatchesAt(body, hit - offset, i))
+            if (found.at_[i] != npos || hit < offset || !MatchesAt(body, hit - offset, i, upper))
                 continue;
             found.at_[i] = hit - offset;
             --waiting;

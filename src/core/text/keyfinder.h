@@ -72,7 +72,9 @@ private:
     void Add(std::string_view pattern);
     void BuildGroups();
     void ScanGroup(const Group& group, std::string_view body, Found& found, size_t& missing) const;
-    bool MatchesAt(std::string_view body, size_t start, size_t pattern) const;
+    // `upper`: the code page's upper-case byte of each byte.
+    bool MatchesAt(std::string_view body, size_t start, size_t pattern,
+                   const unsigned char* upper) const;
 
     std::vector<std::string> patterns_;
     std::vector<Placed> placed_;
