@@ -1,14 +1,30 @@
-// Reading and writing synthetic missions of growing size: 100, 1,000 and 4,000 missions of
-// 20 waypoints each. Reading must grow linearly with the text.
+// Reading and writing synthetic missions of growing size: 1,000, 4,000 and 16,000 missions of
+// 20 waypoints each (3.4, 13.8 and 55 MB). Beside them, in the same run, a plain copy of the
+// same bytes in memory and a read of the written file, so that the summary after the table can
+// say how far reading stands from the memory's speed and how reading and writing grow with
+// the number of missions (both must stay linear: at most 5 times the time for 4 times the
+// missions).
+#include "benchsummary.h"
+#include "io/fileio.h"
 #include "mission/aircraftmission.h"
 #include "mission/groundmission.h"
-#include "mission/missiontext.h"
 #include "mission/missionmodel.h"
+#include "mission/missiontext.h"
 #include "prompter.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <unistd.h>
+
 namespace {
+
+constexpr int kSizes[] = {1000, 4000, 16000};
 
 class SilentPrompter final : public Prompter {
 public:
@@ -53,15 +69,54 @@ void Populate(MissionModel& doc, int missions) {
     doc.SetPlayerFlight(air.front());
 }
 
-std::string MissionText(int missions) {
-    MissionModel doc;
-    SilentPrompter p;
-    Populate(doc, missions);
-    return BuildMissionText(doc, p);
+// Built once per size and kept for the whole run.
+const std::string& MissionText(int missions) {
+    static std::map<int, std::string> texts;
+    std::string& text = texts[missions];
+    if (text.empty()) {
+        MissionModel doc;
+        SilentPrompter p;
+        Populate(doc, missions);
+        text = BuildMissionText(doc, p);
+    }
+    return text;
 }
 
+// The text written to a file of its own, removed at exit.
+const std::filesystem::path& MissionFile(int missions) {
+    static std::map<int, std::filesystem::path> files;
+    std::filesystem::path& path = files[missions];
+    if (path.empty()) {
+        path =
+            std::filesystem::temp_directory_path() /
+            ("bench_mission_" + std::to_string(getpid()) + "_" + std::to_string(missions) + ".msn");
+        std::ofstream(path, std::ios::binary) << MissionText(missions);
+        std::atexit([] {
+            for (const auto& [n, p] : files) {
+                std::error_code ec;
+                std::filesystem::remove(p, ec);
+            }
+        });
+    }
+    return path;
+}
+
+// The yardstick: the same bytes copied into a buffer that is already in memory.
+void BM_CopyText(benchmark::State& state) {
+    const std::string& text = MissionText(static_cast<int>(state.range(0)));
+    std::string copy(text.size(), '\0');
+    for (auto _ : state) {
+        std::memcpy(copy.data(), text.data(), text.size());
+        benchmark::DoNotOptimize(copy.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+
+// What opening does with the text: the previous missions deleted, every section read, the
+// client flight and the objectives resolved.
 void BM_ParseAndResolve(benchmark::State& state) {
-    const std::string text = MissionText(static_cast<int>(state.range(0)));
+    const std::string& text = MissionText(static_cast<int>(state.range(0)));
     SilentPrompter p;
     MissionModel doc;
     const size_t expected = static_cast<size_t>(state.range(0));
@@ -80,18 +135,83 @@ void BM_ParseAndResolve(benchmark::State& state) {
     state.counters["text_MB"] = static_cast<double>(text.size()) / 1e6;
 }
 
+// The whole file into memory, as opening reads it (from the page cache after the first run).
+void BM_ReadFile(benchmark::State& state) {
+    const std::filesystem::path& path = MissionFile(static_cast<int>(state.range(0)));
+    const size_t expected = MissionText(static_cast<int>(state.range(0))).size();
+    for (auto _ : state) {
+        const io::ReadResult file = io::ReadWholeFile(path);
+        benchmark::DoNotOptimize(file.bytes.data());
+        if (!file.ok || file.bytes.size() != expected) {
+            state.SkipWithError("the file was not read whole");
+            break;
+        }
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * expected));
+}
+
 void BM_Write(benchmark::State& state) {
     MissionModel doc;
     SilentPrompter p;
     Populate(doc, static_cast<int>(state.range(0)));
+    size_t bytes = 0;
     for (auto _ : state) {
         std::string text = BuildMissionText(doc, p);
+        bytes = text.size();
         benchmark::DoNotOptimize(text.data());
     }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+}
+
+std::string Name(const char* function, int missions) {
+    return std::string(function) + "/" + std::to_string(missions);
+}
+
+void PrintGrowth(const BenchSummary& s, const char* what, const char* function) {
+    for (int i = 0; i + 1 < static_cast<int>(std::size(kSizes)); ++i) {
+        std::printf("  %-6s %5d -> %5d missions: %s times (at most 5)\n", what, kSizes[i],
+                    kSizes[i + 1],
+                    BenchSummary::FormatRatio(
+                        s.Ratio(Name(function, kSizes[i + 1]), Name(function, kSizes[i])))
+                        .c_str());
+    }
+}
+
+void Summary(const BenchSummary& s) {
+    std::printf("\nCPU time per operation, median [min - max] of the repetitions; ratios are "
+                "taken repetition by repetition.\n");
+    for (int n : kSizes) {
+        const double mb = static_cast<double>(MissionText(n).size()) / 1e6;
+        const BenchSummary::Spread read = s.Time(Name("BM_ParseAndResolve", n));
+        const BenchSummary::Spread copy = s.Time(Name("BM_CopyText", n));
+        const BenchSummary::Spread file = s.Time(Name("BM_ReadFile", n));
+        const BenchSummary::Spread write = s.Time(Name("BM_Write", n));
+        std::printf("%5d missions, %.1f MB:\n", n, mb);
+        std::printf("  read  %s  %.0f MB/s\n", BenchSummary::FormatSeconds(read).c_str(),
+                    read.median > 0 ? mb / read.median : 0.0);
+        std::printf("  copy  %s  %.0f MB/s\n", BenchSummary::FormatSeconds(copy).c_str(),
+                    copy.median > 0 ? mb / copy.median : 0.0);
+        std::printf("  file  %s  %.0f MB/s\n", BenchSummary::FormatSeconds(file).c_str(),
+                    file.median > 0 ? mb / file.median : 0.0);
+        std::printf("  write %s  %.0f MB/s\n", BenchSummary::FormatSeconds(write).c_str(),
+                    write.median > 0 ? mb / write.median : 0.0);
+        std::printf("  read / copy of the same bytes: %s (goal: at most 20)\n",
+                    BenchSummary::FormatRatio(
+                        s.Ratio(Name("BM_ParseAndResolve", n), Name("BM_CopyText", n)))
+                        .c_str());
+    }
+    std::printf("Growth:\n");
+    PrintGrowth(s, "read", "BM_ParseAndResolve");
+    PrintGrowth(s, "write", "BM_Write");
 }
 
 } // namespace
 
-BENCHMARK(BM_ParseAndResolve)->Arg(100)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Write)->Arg(100)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+BENCHMARK(BM_CopyText)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseAndResolve)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadFile)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Write)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    return BenchSummary::RunWithSummary(argc, argv, Summary);
+}

@@ -22,7 +22,17 @@ ReadResult ReadWholeFile(const fs::path& path) {
         result.error = "Impossible d'ouvrir \"" + path.string() + "\" : " + std::strerror(errno);
         return result;
     }
-    result.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // One read of the size the file has; a file that grows meanwhile is read to its end.
+    const auto size = fs::file_size(path, ec);
+    if (!ec && size > 0) {
+        result.bytes.resize(static_cast<size_t>(size));
+        in.read(result.bytes.data(), static_cast<std::streamsize>(size));
+        result.bytes.resize(static_cast<size_t>(in.gcount()));
+    }
+    if (!in.bad() && in.peek() != std::ifstream::traits_type::eof()) {
+        in.clear();
+        result.bytes.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
     if (in.bad()) {
         result.error = "Erreur de lecture de \"" + path.string() + "\".";
         result.bytes.clear();

@@ -5,6 +5,7 @@
 #include "text/numbers.h"
 
 #include <initializer_list>
+#include <iterator>
 
 namespace {
 // Keys of step 6 of the section, in the order of the file.
@@ -71,11 +72,28 @@ std::string CAircraftMission::SectionText(int number) const {
     return out;
 }
 
+// The common keys, then those of kTailFields, kReadOnlyFields and ObjectiveID.
+const KeyFinder& CAircraftMission::Keys() {
+    static const KeyFinder keys = [] {
+        std::vector<std::string> patterns;
+        AddCommonPatterns(patterns);
+        AddKeyPatterns(patterns, kTailFields, "\r\n");
+        AddKeyPatterns(patterns, kReadOnlyFields, "\r\n");
+        patterns.emplace_back("\r\nOBJECTIVEID=");
+        return KeyFinder(patterns);
+    }();
+    return keys;
+}
+
 void CAircraftMission::Read(const BodyView& body) {
-    ReadCommon(body);
-    ReadTextFields(*this, kTailFields, body, "\r\n");
-    ReadTextFields(*this, kReadOnlyFields, body, "\r\n");
-    if (const auto id = FindKeyValue(body, "\r\nOBJECTIVEID="))
+    const KeyFinder::Found found = Keys().Find(body.raw);
+    ReadCommon(body, found);
+    constexpr size_t kTail = kCommonPatterns;
+    constexpr size_t kReadOnly = kTail + std::size(kTailFields);
+    constexpr size_t kObjectiveId = kReadOnly + std::size(kReadOnlyFields);
+    ReadTextFields(*this, kTailFields, found, kTail);
+    ReadTextFields(*this, kReadOnlyFields, found, kReadOnly);
+    if (const auto id = found.Value(kObjectiveId))
         ObjectiveID = text::AtoI(*id);
     UpdateIcon();
 }

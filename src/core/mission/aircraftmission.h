@@ -39,6 +39,10 @@ public:
 
     // STRIKE, RECON and SEAD flights aim at a target area, not at a mission.
     bool TargetsArea() const;
+
+private:
+    // Every key the reader asks for, looked up in one pass over the body.
+    static const KeyFinder& Keys();
 };
 
 // Case-insensitive mission type tests used by the reader, the writer and the dialogs.

@@ -1,7 +1,7 @@
 #include "mission/groundmission.h"
 
-#include "ids/bitmapids.h"
 #include "catalog/groundobjectlookup.h"
+#include "ids/bitmapids.h"
 #include "text/bytes.h"
 #include "text/numbers.h"
 
@@ -11,10 +11,10 @@ namespace {
 
 // A present key decides: "TRUE" (any case) gives 1, anything else - "FALSE", another word or
 // nothing at all - gives 0. Absent keys return nothing, and the catalog decides.
-std::optional<int> FlagFromFile(const BodyView& body, std::string_view pattern) {
-    if (body.upper.find(pattern) == std::string_view::npos)
+std::optional<int> FlagFromFile(const KeyFinder::Found& found, size_t pattern) {
+    if (!found.Has(pattern))
         return std::nullopt;
-    const auto value = FindKeyValue(body, pattern);
+    const auto value = found.Value(pattern);
     return value && text::EqualsNoCase(*value, "TRUE") ? 1 : 0;
 }
 
@@ -43,13 +43,27 @@ std::string CGroundMission::SectionText(int number) const {
     return out;
 }
 
+// The common keys, then the four of ground missions.
+const KeyFinder& CGroundMission::Keys() {
+    static const KeyFinder keys = [] {
+        std::vector<std::string> patterns;
+        AddCommonPatterns(patterns);
+        for (const char* key :
+             {"\nGROUNDOBJECTTYPE=", "\nSTATICMISSION=", "\nNAVALOBJECT=", "\nCARRIER="})
+            patterns.emplace_back(key);
+        return KeyFinder(patterns);
+    }();
+    return keys;
+}
+
 void CGroundMission::Read(const BodyView& body, const GroundObjectLookup& catalog) {
-    ReadCommon(body);
-    ReadKey(body, "\nGROUNDOBJECTTYPE=", UnitType);
-    ReadKey(body, "\nSTATICMISSION=", StaticMission);
-    const auto naval = FlagFromFile(body, "\nNAVALOBJECT=");
+    const KeyFinder::Found found = Keys().Find(body.raw);
+    ReadCommon(body, found);
+    ReadKey(found, kCommonPatterns, UnitType);
+    ReadKey(found, kCommonPatterns + 1, StaticMission);
+    const auto naval = FlagFromFile(found, kCommonPatterns + 2);
     NavalObject = naval ? *naval : (catalog.IsShip(UnitType) ? 1 : 0);
-    const auto carrier = FlagFromFile(body, "\nCARRIER=");
+    const auto carrier = FlagFromFile(found, kCommonPatterns + 3);
     Carrier = carrier ? *carrier : (catalog.IsCarrier(UnitType) ? 1 : 0);
     UpdateIcon();
 }

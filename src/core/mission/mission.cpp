@@ -3,7 +3,10 @@
 #include "mission/position.h"
 #include "text/numbers.h"
 
+#include <iterator>
+
 namespace {
+// In the order of the patterns a reader's KeyFinder starts with; the position follows.
 constexpr TextField<CMission> kCommonFields[] = {
     {"Name=", &CMission::Name},           {"FormationType=", &CMission::FormationType},
     {"Size=", &CMission::Size},           {"RandomChance=", &CMission::RandomChance},
@@ -12,9 +15,6 @@ constexpr TextField<CMission> kCommonFields[] = {
     {"Texture=", &CMission::Texture},     {"StartTime=", &CMission::StartTime},
 };
 
-std::string WaypointTag(int number) {
-    return "WAYPOINT[" + text::FormatPadded(number, 2) + "].";
-}
 } // namespace
 
 CMission::CMission(const CMission& other)
@@ -58,7 +58,9 @@ void CMission::AppendCommonBlock(std::string& out) const {
     AppendKeyLine(out, "Alignment=", Alignment);
     AppendKeyLine(out, "FormationType=", FormationType);
     AppendKeyLine(out, "Heading=", Heading);
-    AppendKeyLine(out, "Position=", FormatPosition(Position));
+    out += "Position=";
+    AppendPosition(out, Position);
+    out += "\r\n";
     AppendKeyLine(out, "RandomChance=", RandomChance);
     AppendKeyLine(out, "Size=", Size);
     AppendKeyLine(out, "Speed=", Speed);
@@ -69,12 +71,18 @@ void CMission::AppendCommonBlock(std::string& out) const {
 
 void CMission::AppendWaypoints(std::string& out) const {
     for (const auto& wp : Waypoints)
-        out += wp->Text();
+        wp->AppendText(out);
 }
 
-void CMission::ReadCommon(const BodyView& body) {
-    ReadTextFields(*this, kCommonFields, body, "\r\n");
-    if (const auto position = FindKeyValue(body, "\r\nPOSITION="))
+void CMission::AddCommonPatterns(std::vector<std::string>& patterns) {
+    static_assert(std::size(kCommonFields) + 1 == kCommonPatterns);
+    AddKeyPatterns(patterns, kCommonFields, "\r\n");
+    patterns.emplace_back("\r\nPOSITION=");
+}
+
+void CMission::ReadCommon(const BodyView& body, const KeyFinder::Found& found) {
+    ReadTextFields(*this, kCommonFields, found, 0);
+    if (const auto position = found.Value(std::size(kCommonFields)))
         Position = ParsePosition(*position);
     ReadWaypoints(body);
 }
@@ -82,15 +90,14 @@ void CMission::ReadCommon(const BodyView& body) {
 // Waypoints are numbered from 1 without gaps; the first missing number ends the list. Each
 // waypoint's keys are looked up in the stretch from its own tag to the next number's tag.
 void CMission::ReadWaypoints(const BodyView& body) {
-    size_t at = body.upper.find(WaypointTag(1));
-    for (int n = 1; at != std::string_view::npos; ++n) {
-        const size_t next = body.upper.find(WaypointTag(n + 1), at + 1);
-        const size_t end = next == std::string_view::npos ? body.raw.size() : next;
-        auto wp = std::make_unique<CWaypoint>(n);
-        wp->Read(body.Slice(at, end));
+    const std::vector<size_t> tags = NumberedTags(body.raw, "WAYPOINT", 2);
+    Waypoints.reserve(Waypoints.size() + tags.size());
+    for (size_t n = 0; n < tags.size(); ++n) {
+        const size_t end = n + 1 < tags.size() ? tags[n + 1] : body.raw.size();
+        auto wp = std::make_unique<CWaypoint>(static_cast<int>(n) + 1);
+        wp->Read(body.Slice(tags[n], end));
         wp->UpdateIcon(Alignment);
         Waypoints.push_back(std::move(wp));
-        at = next;
     }
 }
 

@@ -59,8 +59,12 @@ protected:
     // Name .. StartTime lines, in the order of the file.
     void AppendCommonBlock(std::string& out) const;
     void AppendWaypoints(std::string& out) const;
+    // The patterns of the common keys and the position, which a reader's KeyFinder takes
+    // first (numbers 0 to kCommonPatterns - 1).
+    static constexpr size_t kCommonPatterns = 11;
+    static void AddCommonPatterns(std::vector<std::string>& patterns);
     // Common keys, position and waypoints (with their icons).
-    void ReadCommon(const BodyView& body);
+    void ReadCommon(const BodyView& body, const KeyFinder::Found& found);
 
 private:
     void ReadWaypoints(const BodyView& body);

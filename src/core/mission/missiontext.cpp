@@ -1,9 +1,9 @@
 #include "mission/missiontext.h"
 
-#include "mission/missionmodel.h"
 #include "ids/stringids.h"
 #include "mission/aircraftmission.h"
 #include "mission/groundmission.h"
+#include "mission/missionmodel.h"
 #include "mission/writtensections.h"
 #include "prompter.h"
 #include "text/multipatternfinder.h"
@@ -12,6 +12,7 @@
 #include "text/sections.h"
 #include "text/stringtable.h"
 
+#include <algorithm>
 #include <unordered_map>
 #include <vector>
 
@@ -50,9 +51,70 @@ int ObjectiveIndex(CAircraftMission& m, const IndexMap& air, const IndexMap& gro
     return 0;
 }
 
-std::string_view SectionBodyAt(std::string_view text, size_t tokenAt) {
-    const text::SectionRange range = text::SectionBodyRange(text, tokenAt);
-    return text.substr(range.begin, range.end - range.begin);
+// The brackets of the text, in order, found in one pass: where "\n[" stands (every body ends
+// at one and every section name but the first starts after one), and each "[" followed by the
+// first letter of a section that is read (where a header the reader looks up may start).
+struct Brackets {
+    std::vector<size_t> lineStarts;
+    std::vector<size_t> headerStarts;
+};
+
+Brackets FindBrackets(std::string_view text) {
+    Brackets found;
+    for (size_t p = text.find('['); p != npos; p = text.find('[', p + 1)) {
+        if (p > 0 && text[p - 1] == '\n')
+            found.lineStarts.push_back(p - 1);
+        const char next = p + 1 < text.size() ? text[p + 1] : '\0';
+        if (next == 'A' || next == 'G' || next == 'M' || next == 'W')
+            found.headerStarts.push_back(p);
+    }
+    return found;
+}
+
+// The first position of "[name]" for each name, as a search for it through the whole text
+// finds it: the header starts at one of `headerStarts`, and its "]" stands at the name's
+// length after it. Names of many different lengths (never in a file the editor writes) are
+// left to the multi-pattern search.
+std::vector<size_t> FirstHeaders(std::string_view text, const std::vector<std::string_view>& names,
+                                 const std::vector<size_t>& headerStarts) {
+    std::unordered_map<std::string_view, size_t> index; // the first of equal names
+    std::vector<size_t> lengths;
+    for (size_t i = 0; i < names.size(); ++i) {
+        index.emplace(names[i], i);
+        if (std::find(lengths.begin(), lengths.end(), names[i].size()) == lengths.end())
+            lengths.push_back(names[i].size());
+    }
+    if (lengths.size() > 16) {
+        std::vector<std::string> tokens;
+        for (std::string_view name : names)
+            tokens.push_back(text::HeaderToken(name));
+        return text::MultiPatternFinder(tokens).FirstOccurrences(text);
+    }
+    std::vector<size_t> first(names.size(), npos);
+    for (size_t q : headerStarts) {
+        for (size_t length : lengths) {
+            if (text.size() - q <= length + 1 || text[q + 1 + length] != ']')
+                continue;
+            const auto found = index.find(text.substr(q + 1, length));
+            if (found != index.end() && first[found->second] == npos)
+                first[found->second] = q;
+        }
+    }
+    std::vector<size_t> at(names.size());
+    for (size_t i = 0; i < names.size(); ++i)
+        at[i] = first[index.at(names[i])];
+    return at;
+}
+
+// As SectionBodyRange: from the first CR at or after the header to the next "\n[".
+std::string_view SectionBodyAt(std::string_view text, size_t tokenAt,
+                               const std::vector<size_t>& lineStartBrackets) {
+    const size_t begin = text.find('\r', tokenAt);
+    if (begin == npos)
+        return {};
+    const auto next = std::lower_bound(lineStartBrackets.begin(), lineStartBrackets.end(), begin);
+    const size_t end = next == lineStartBrackets.end() ? text.size() : *next;
+    return text.substr(begin, end - begin);
 }
 
 bool IsReadSection(std::string_view name) {
@@ -92,21 +154,25 @@ size_t ReadBody(MissionModel& doc, std::string_view name, std::string_view raw) 
 
 // Section names in file order: after the first "[", up to the next "]\r\n"; each following
 // name starts after the next "\r\n[".
-std::vector<std::string_view> SectionNames(std::string_view text) {
+std::vector<std::string_view> SectionNames(std::string_view text,
+                                           const std::vector<size_t>& lineStartBrackets) {
     std::vector<std::string_view> names;
     size_t start = text.find('[');
     if (start == npos)
         return names;
     ++start;
+    auto next = lineStartBrackets.begin();
     for (;;) {
         const size_t close = text.find("]\r\n", start);
         if (close == npos)
             break;
         names.push_back(text.substr(start, close - start));
-        const size_t next = text.find("\r\n[", close + 1);
-        if (next == npos)
+        // The next "\r\n[" at or after close + 1: a "\n[" after a CR, from close + 2 on.
+        while (next != lineStartBrackets.end() && (*next < close + 2 || text[*next - 1] != '\r'))
+            ++next;
+        if (next == lineStartBrackets.end())
             break;
-        start = next + 3;
+        start = *next + 2;
     }
     return names;
 }
@@ -115,6 +181,11 @@ std::vector<std::string_view> SectionNames(std::string_view text) {
 
 std::string BuildMissionText(MissionModel& doc, Prompter& prompter) {
     std::string out = CommentLine();
+    // Room for the usual length of every line, so that a large text is not moved as it grows.
+    size_t waypoints = 0;
+    for (const auto& m : doc.Missions)
+        waypoints += m->Waypoints.size();
+    out.reserve(1024 + doc.Missions.size() * 512 + waypoints * 192);
     WrittenSections sections;
     const auto append = [&out, &sections](const std::string& piece) {
         const size_t start = out.size();
@@ -146,22 +217,21 @@ std::string BuildMissionText(MissionModel& doc, Prompter& prompter) {
 }
 
 ParseOutcome ParseMissionText(MissionModel& doc, std::string_view text) {
-    const std::vector<std::string_view> names = SectionNames(text);
+    const Brackets brackets = FindBrackets(text);
+    const std::vector<size_t>& lineStartBrackets = brackets.lineStarts;
+    const std::vector<std::string_view> names = SectionNames(text, lineStartBrackets);
     // Only the sections that are read need their header looked up.
     std::vector<std::string_view> read;
-    std::vector<std::string> tokens;
     for (std::string_view name : names) {
-        if (IsReadSection(name)) {
+        if (IsReadSection(name))
             read.push_back(name);
-            tokens.push_back(text::HeaderToken(name));
-        }
     }
-    const std::vector<size_t> at = text::MultiPatternFinder(tokens).FirstOccurrences(text);
+    const std::vector<size_t> at = FirstHeaders(text, read, brackets.headerStarts);
     ReadBudget budget(text.size());
     for (size_t i = 0; i < read.size(); ++i) {
         if (at[i] == npos)
             continue;
-        const std::string_view body = SectionBodyAt(text, at[i]);
+        const std::string_view body = SectionBodyAt(text, at[i], lineStartBrackets);
         if (!budget.Spend(body.size()))
             return {false, std::string(read[i])};
         budget.Spend(ReadBody(doc, read[i], body));
@@ -177,5 +247,5 @@ void ReportIncompleteRead(const ParseOutcome& outcome, Prompter& prompter) {
 void ReadSection(MissionModel& doc, std::string_view name, std::string_view text) {
     const size_t at = text.find(text::HeaderToken(name));
     if (at != npos && IsReadSection(name))
-        ReadBody(doc, name, SectionBodyAt(text, at));
+        ReadBody(doc, name, SectionBodyAt(text, at, FindBrackets(text).lineStarts));
 }

@@ -16,5 +16,15 @@ Point3 ParsePosition(std::string_view value) {
 }
 
 std::string FormatPosition(const Point3& p) {
-    return text::FormatFixed6(p.x) + "," + text::FormatFixed6(p.y) + "," + text::FormatFixed6(p.z);
+    std::string out;
+    AppendPosition(out, p);
+    return out;
+}
+
+void AppendPosition(std::string& out, const Point3& p) {
+    text::AppendFixed6(out, p.x);
+    out += ',';
+    text::AppendFixed6(out, p.y);
+    out += ',';
+    text::AppendFixed6(out, p.z);
 }

@@ -10,3 +10,4 @@
 // and "7" is (7, 0, 0).
 Point3 ParsePosition(std::string_view value);
 std::string FormatPosition(const Point3& p);
+void AppendPosition(std::string& out, const Point3& p);

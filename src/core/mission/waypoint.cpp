@@ -10,23 +10,43 @@ CWaypoint::CWaypoint(int number) : Number(number) {
 }
 
 std::string CWaypoint::Text() const {
-    const std::string prefix = "Waypoint[" + text::FormatPadded(Number, 2) + "].";
     std::string out;
-    AppendKeyLine(out, prefix + "Position=", FormatPosition(Position));
-    AppendKeyLine(out, prefix + "Speed=", Speed);
-    AppendKeyLine(out, prefix + "Size=", Size);
-    AppendKeyLine(out, prefix + "Command=", Command);
-    AppendKeyLine(out, prefix + "Objective=", Objective);
+    AppendText(out);
     return out;
 }
 
+void CWaypoint::AppendText(std::string& out) const {
+    const auto key = [this, &out](std::string_view name) {
+        out += "Waypoint[";
+        text::AppendPadded(out, Number, 2);
+        out += "].";
+        out += name;
+    };
+    key("Position=");
+    AppendPosition(out, Position);
+    out += "\r\n";
+    const std::pair<std::string_view, const std::string*> lines[] = {
+        {"Speed=", &Speed}, {"Size=", &Size}, {"Command=", &Command}, {"Objective=", &Objective}};
+    for (const auto& [name, value] : lines) {
+        key(name);
+        out += *value;
+        out += "\r\n";
+    }
+}
+
+namespace {
+enum WaypointKey : size_t { kPosition, kSpeed, kSize, kCommand, kObjective };
+} // namespace
+
 void CWaypoint::Read(const BodyView& slice) {
-    if (const auto position = FindKeyValue(slice, "].POSITION="))
+    static const KeyFinder keys{"].POSITION=", "].SPEED=", "].SIZE=", "].COMMAND=", "].OBJECTIVE="};
+    const KeyFinder::Found found = keys.Find(slice.raw);
+    if (const auto position = found.Value(kPosition))
         Position = ParsePosition(*position);
-    ReadKey(slice, "].SPEED=", Speed);
-    ReadKey(slice, "].SIZE=", Size);
-    ReadKey(slice, "].COMMAND=", Command);
-    ReadKey(slice, "].OBJECTIVE=", Objective);
+    ReadKey(found, kSpeed, Speed);
+    ReadKey(found, kSize, Size);
+    ReadKey(found, kCommand, Command);
+    ReadKey(found, kObjective, Objective);
 }
 
 void CWaypoint::UpdateIcon(std::string_view alignment) {

@@ -21,6 +21,7 @@ public:
 
     // The five key lines.
     std::string Text() const;
+    void AppendText(std::string& out) const;
     // Reads the keys from one waypoint's slice of a mission body.
     void Read(const BodyView& slice);
     // Sets IconId from the mission's alignment and this waypoint's command.

@@ -35,16 +35,20 @@ std::string WrittenSections::FirstMisread(std::string_view text) const {
         if (at[i] != headers_[i].at)
             first = i;
     }
-    // Every "\n[" ends a body: only those just before a header may be there.
-    for (size_t p = text.find("\n[", headers_.front().at); p != npos; p = text.find("\n[", p + 1)) {
-        const size_t section = SectionAt(p + 1);
-        if (headers_[section].at != p + 1 && section < first)
-            first = section;
+    // Every "\n[" ends a body: only those just before a header may be there. A CR must have
+    // an LF after it and an LF a CR before it. Each byte is looked for on its own: looking for
+    // either at every byte costs far more.
+    for (size_t p = text.find('\n', headers_.front().at); p != npos; p = text.find('\n', p + 1)) {
+        if (p + 1 < text.size() && text[p + 1] == '[') {
+            const size_t section = SectionAt(p + 1);
+            if (headers_[section].at != p + 1 && section < first)
+                first = section;
+        }
+        if (text[p - 1] != '\r')
+            first = std::min(first, SectionAt(p));
     }
-    for (size_t p = text.find_first_of("\r\n"); p != npos; p = text.find_first_of("\r\n", p + 1)) {
-        const bool pairedCr = text[p] == '\r' && p + 1 < text.size() && text[p + 1] == '\n';
-        const bool pairedLf = text[p] == '\n' && p > 0 && text[p - 1] == '\r';
-        if (!pairedCr && !pairedLf && p > headers_.front().at)
+    for (size_t p = text.find('\r'); p != npos; p = text.find('\r', p + 1)) {
+        if ((p + 1 == text.size() || text[p + 1] != '\n') && p > headers_.front().at)
             first = std::min(first, SectionAt(p));
     }
     return first == headers_.size() ? std::string() : headers_[first].name;

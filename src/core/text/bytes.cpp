@@ -69,10 +69,11 @@ std::string ToUpper(std::string_view s) {
 }
 
 int CompareNoCase(std::string_view a, std::string_view b) {
+    const UpperTable& upper = Upper();
     const size_t n = a.size() < b.size() ? a.size() : b.size();
     for (size_t i = 0; i < n; ++i) {
-        const int ca = UpperByte(static_cast<unsigned char>(a[i]));
-        const int cb = UpperByte(static_cast<unsigned char>(b[i]));
+        const int ca = upper.map[static_cast<unsigned char>(a[i])];
+        const int cb = upper.map[static_cast<unsigned char>(b[i])];
         if (ca != cb)
             return ca < cb ? -1 : 1;
     }

@@ -2,42 +2,48 @@
 // Key lookup inside a section body, and the small pieces of text every section writer uses.
 //
 // A key is found by the first occurrence of its pattern (line-start prefix + upper-case key
-// + "=") in an upper-case copy of the body; the value is cut from the body itself, up to the
-// next CR. A pattern not found, a value without CR after it, or an empty value all read as
-// "absent", and the field keeps what it had.
+// + "=") in the body, letters compared without regard to case; the value is cut from the body
+// up to the next CR. A pattern not found, a value without CR after it, or an empty value all
+// read as "absent", and the field keeps what it had. A reader that asks for several keys looks
+// them all up in one pass with a KeyFinder; FindKeyValue looks up a single one.
+#include "text/keyfinder.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
-// A body (or a slice of one) together with its upper-case copy, same length, same positions.
+// A section body, or a slice of one, as the readers take it.
 struct BodyView {
     std::string_view raw;
-    std::string_view upper;
 
-    BodyView Slice(size_t begin, size_t end) const {
-        return {raw.substr(begin, end - begin), upper.substr(begin, end - begin)};
-    }
+    BodyView Slice(size_t begin, size_t end) const { return {raw.substr(begin, end - begin)}; }
 };
 
-// Owns the upper-case copy of a body so that it is made once, not once per key.
+// A body held as a string, handed to a reader. `raw` must outlive the SectionBody.
 class SectionBody {
 public:
-    // `raw` must outlive the SectionBody.
-    explicit SectionBody(std::string_view raw);
+    explicit SectionBody(std::string_view raw) : raw_(raw) {}
     SectionBody(std::string&&) = delete;
-    BodyView View() const { return {raw_, upper_}; }
+    BodyView View() const { return {raw_}; }
 
 private:
     std::string_view raw_;
-    std::string upper_;
 };
 
 std::optional<std::string_view> FindKeyValue(const BodyView& body, std::string_view pattern);
-// Convenience form that makes its own upper-case copy.
 std::optional<std::string_view> FindKeyValue(std::string_view body, std::string_view pattern);
 
 // Replaces `field` with the value of `pattern` when one is present.
 void ReadKey(const BodyView& body, std::string_view pattern, std::string& field);
+// Replaces `field` with the value a KeyFinder found for its pattern number `pattern`.
+void ReadKey(const KeyFinder::Found& found, size_t pattern, std::string& field);
+
+// Where "WORD[n]." stands for n = 1, 2, ... with n written with at least `digits` digits
+// ("WAYPOINT[07]."), letters compared without regard to case: the first occurrence of the
+// first tag, then of each next one after the previous one; the first number not found ends
+// the list. `word` is in upper case.
+std::vector<size_t> NumberedTags(std::string_view body, std::string_view word, int digits);
 
 // key + value + CR LF.
 void AppendKeyLine(std::string& out, std::string_view key, std::string_view value);
@@ -51,11 +57,28 @@ template <class Record> struct TextField {
 // Pattern for a key as written: prefix + upper-case key (the key ends with "=").
 std::string KeyPattern(std::string_view prefix, std::string_view key);
 
+// The patterns of `fields`, appended in their order.
+template <class Record, size_t N>
+void AddKeyPatterns(std::vector<std::string>& patterns, const TextField<Record> (&fields)[N],
+                    std::string_view prefix) {
+    for (const auto& f : fields)
+        patterns.push_back(KeyPattern(prefix, f.key));
+}
+
+// The fields from what a finder found, their patterns numbered from `first` on.
+template <class Record, size_t N>
+void ReadTextFields(Record& record, const TextField<Record> (&fields)[N],
+                    const KeyFinder::Found& found, size_t first) {
+    for (size_t i = 0; i < N; ++i)
+        ReadKey(found, first + i, record.*(fields[i].member));
+}
+
 template <class Record, size_t N>
 void ReadTextFields(Record& record, const TextField<Record> (&fields)[N], const BodyView& body,
                     std::string_view prefix) {
-    for (const auto& f : fields)
-        ReadKey(body, KeyPattern(prefix, f.key), record.*(f.member));
+    std::vector<std::string> patterns;
+    AddKeyPatterns(patterns, fields, prefix);
+    ReadTextFields(record, fields, KeyFinder(patterns).Find(body.raw), 0);
 }
 
 template <class Record, size_t N>

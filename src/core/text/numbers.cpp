@@ -52,6 +52,40 @@ size_t DecimalLength(std::string_view s) {
     return i;
 }
 
+// Digits with an optional point and no exponent, at most 19 digits whose value is below 2^53
+// and at most 22 of them after the point: the value is that integer divided by an exact
+// power of ten, which the division rounds once, as a full conversion does. Anything else is
+// left to the full conversion (returns false).
+bool FastDecimal(std::string_view s, double& value) {
+    constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                  1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    unsigned long long mantissa = 0;
+    size_t digits = 0;
+    size_t decimals = 0;
+    bool point = false;
+    size_t i = 0;
+    for (; i < s.size(); ++i) {
+        const char c = s[i];
+        if (IsDigit(c)) {
+            if (++digits > 19)
+                return false;
+            mantissa = mantissa * 10 + static_cast<unsigned>(c - '0');
+            decimals += point ? 1 : 0;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (digits == 0 || decimals > 22 || mantissa > (1ULL << 53))
+        return false;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E'))
+        return false;
+    value = static_cast<double>(mantissa) / kPowers[decimals];
+    return true;
+}
+
 } // namespace
 
 int AtoI(std::string_view s) {
@@ -80,6 +114,8 @@ double AtoF(std::string_view s) {
     if (i < s.size() && (s[i] == '+' || s[i] == '-'))
         negative = s[i++] == '-';
     const std::string_view rest = s.substr(i);
+    if (double fast = 0.0; FastDecimal(rest, fast))
+        return negative ? -fast : fast;
     const size_t len = DecimalLength(rest);
     if (len == 0)
         return 0.0;
@@ -96,6 +132,12 @@ double AtoF(std::string_view s) {
 }
 
 std::string FormatFixed6(double value) {
+    std::string out;
+    AppendFixed6(out, value);
+    return out;
+}
+
+void AppendFixed6(std::string& out, double value) {
     if (std::isnan(value))
         value = 0.0;
     else if (std::isinf(value))
@@ -103,8 +145,9 @@ std::string FormatFixed6(double value) {
     char buf[400];
     const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, 6);
     if (res.ec != std::errc())
-        return "0.000000";
-    return std::string(buf, res.ptr);
+        out.append("0.000000");
+    else
+        out.append(buf, res.ptr);
 }
 
 std::string FormatSignificant10(double value) {
@@ -124,14 +167,24 @@ std::string FormatInt(long long value) {
 }
 
 std::string FormatPadded(long long value, int digits) {
+    std::string out;
+    AppendPadded(out, value, digits);
+    return out;
+}
+
+// The magnitude is worked with as unsigned so the smallest value does not overflow.
+void AppendPadded(std::string& out, long long value, int digits) {
     const bool negative = value < 0;
-    // Work with the magnitude as unsigned so the smallest value does not overflow.
-    unsigned long long magnitude = negative ? 0ULL - static_cast<unsigned long long>(value)
-                                            : static_cast<unsigned long long>(value);
-    std::string body = std::to_string(magnitude);
-    if (static_cast<int>(body.size()) < digits)
-        body.insert(0, static_cast<size_t>(digits) - body.size(), '0');
-    return negative ? "-" + body : body;
+    const unsigned long long magnitude = negative ? 0ULL - static_cast<unsigned long long>(value)
+                                                  : static_cast<unsigned long long>(value);
+    char buf[24];
+    const auto res = std::to_chars(buf, buf + sizeof buf, magnitude);
+    const auto length = static_cast<int>(res.ptr - buf);
+    if (negative)
+        out.push_back('-');
+    if (length < digits)
+        out.append(static_cast<size_t>(digits - length), '0');
+    out.append(buf, res.ptr);
 }
 
 } // namespace text

@@ -28,4 +28,8 @@ std::string FormatInt(long long value);
 // "%.Nd": at least `digits` digits, zero-padded, sign in front.
 std::string FormatPadded(long long value, int digits);
 
+// The same texts appended to `out`, for writers that build a whole file in one buffer.
+void AppendFixed6(std::string& out, double value);
+void AppendPadded(std::string& out, long long value, int digits);
+
 } // namespace text

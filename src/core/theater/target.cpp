@@ -16,14 +16,17 @@ void CTarget::Parse(std::string_view fragment) {
 }
 
 void CTarget::Parse(const BodyView& fragment) {
-    ReadKey(fragment, "].TYPE=", type);
-    if (const auto offset = FindKeyValue(fragment, "].OFFSET=")) {
+    enum Key : size_t { kType, kOffset, kHeading, kActiveYear };
+    static const KeyFinder keys{"].TYPE=", "].OFFSET=", "].HEADING=", "].ACTIVEYEAR="};
+    const KeyFinder::Found found = keys.Find(fragment.raw);
+    ReadKey(found, kType, type);
+    if (const auto offset = found.Value(kOffset)) {
         const auto xy = theatertext::SplitCoordinates(*offset);
         offsetX = xy.x;
         offsetY = xy.y;
     }
-    ReadKey(fragment, "].HEADING=", heading);
-    ReadKey(fragment, "].ACTIVEYEAR=", activeYear);
+    ReadKey(found, kHeading, heading);
+    ReadKey(found, kActiveYear, activeYear);
 }
 
 bool CTarget::IsRunwayCategory() const {

@@ -1,24 +1,20 @@
 #include "theater/targetarea.h"
 
-#include "theater/theatertext.h"
 #include "text/bytes.h"
 #include "text/numbers.h"
+#include "theater/theatertext.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr auto npos = std::string_view::npos;
-
-// Replaces `field` with the trimmed value of `pattern` when one is present.
-void ReadTrimmed(const BodyView& body, std::string_view pattern, std::string& field) {
-    if (const auto value = FindKeyValue(body, pattern))
+// Replaces `field` with the trimmed value of pattern number `pattern` when one is present.
+void ReadTrimmed(const KeyFinder::Found& found, size_t pattern, std::string& field) {
+    if (const auto value = found.Value(pattern))
         field.assign(text::Trim(*value));
 }
 
-std::string Marker(int number) {
-    return "TARGET[" + text::FormatPadded(number, 3) + "].";
-}
+enum AreaKey : size_t { kName, kPosition, kRadius, kActiveYear, kLocation, kAlignment };
 
 } // namespace
 
@@ -33,30 +29,32 @@ void CTargetArea::Parse(const BodyView& body) {
 }
 
 void CTargetArea::ParseKeys(const BodyView& body) {
-    ReadTrimmed(body, "\nNAME=", name);
-    if (const auto position = FindKeyValue(body, "\nPOSITION=")) {
+    static const KeyFinder keys{
+        "\nNAME=", "\nPOSITION=", "\nRADIUS=", "\nACTIVEYEAR=", "\nLOCATION=", "\nALIGNMENT="};
+    const KeyFinder::Found found = keys.Find(body.raw);
+    ReadTrimmed(found, kName, name);
+    if (const auto position = found.Value(kPosition)) {
         const auto xy = theatertext::SplitCoordinates(*position);
         positionX = xy.x;
         positionY = xy.y;
     }
-    if (const auto value = FindKeyValue(body, "\nRADIUS="))
+    if (const auto value = found.Value(kRadius))
         radius = std::max(text::AtoF(*value), kMinimumRadius);
-    ReadTrimmed(body, "\nACTIVEYEAR=", activeYear);
-    ReadTrimmed(body, "\nLOCATION=", location);
-    if (const auto value = FindKeyValue(body, "\nALIGNMENT="))
+    ReadTrimmed(found, kActiveYear, activeYear);
+    ReadTrimmed(found, kLocation, location);
+    if (const auto value = found.Value(kAlignment))
         alignment = text::ToUpper(text::Trim(*value));
 }
 
-// Marker n + 1 is searched from marker n, so each stretch of the body is scanned once and a
-// target's keys are those between its marker and the next one.
+// A target's keys are those between its marker and the next one.
 void CTargetArea::ParseTargets(const BodyView& body) {
-    size_t at = body.upper.find(Marker(1));
-    for (int n = 1; at != npos; ++n) {
-        const size_t next = body.upper.find(Marker(n + 1), at);
-        auto target = std::make_unique<CTarget>(n);
-        target->Parse(body.Slice(at, next == npos ? body.raw.size() : next));
+    const std::vector<size_t> markers = NumberedTags(body.raw, "TARGET", 3);
+    targets.reserve(targets.size() + markers.size());
+    for (size_t n = 0; n < markers.size(); ++n) {
+        const size_t end = n + 1 < markers.size() ? markers[n + 1] : body.raw.size();
+        auto target = std::make_unique<CTarget>(static_cast<int>(n) + 1);
+        target->Parse(body.Slice(markers[n], end));
         target->area = this;
         targets.push_back(std::move(target));
-        at = next;
     }
 }

@@ -6,11 +6,11 @@
 #include "text/bytes.h"
 #include "text/multipatternfinder.h"
 #include "text/numbers.h"
+#include "text/readbudget.h"
 #include "text/sections.h"
 #include "theater/targettypeoptions.h"
 #include "theater/theaterfiles.h"
 #include "theater/theatertext.h"
-#include "text/readbudget.h"
 
 namespace {
 
@@ -48,10 +48,10 @@ std::vector<std::string_view> SectionNames(std::string_view text) {
     return names;
 }
 
-// The body of the section whose header ends at `headerEnd`, with its upper-case copy.
-BodyView BodyAfter(const BodyView& text, size_t headerEnd) {
-    const text::SectionRange range = text::SectionBodyRange(text.raw, headerEnd);
-    return text.Slice(range.begin, range.end);
+// The body of the section whose header ends at `headerEnd`.
+BodyView BodyAfter(std::string_view text, size_t headerEnd) {
+    const text::SectionRange range = text::SectionBodyRange(text, headerEnd);
+    return {text.substr(range.begin, range.end - range.begin)};
 }
 
 } // namespace
@@ -172,9 +172,8 @@ std::string CTheater::GetNationList() const {
 }
 
 // The header of every section is looked up in one pass over the text (its first occurrence,
-// wherever it stands), and the text is folded to upper case once for all key searches. Copies
-// of a header all read the first body, so reading stops once the budget is spent; the first
-// section not read is remembered for the message.
+// wherever it stands). Copies of a header all read the first body, so reading stops once the
+// budget is spent; the first section not read is remembered for the message.
 void CTheater::ReadSections(std::string_view text) {
     const std::vector<std::string_view> names = SectionNames(text);
     std::vector<std::string> tokens;
@@ -182,12 +181,11 @@ void CTheater::ReadSections(std::string_view text) {
     for (std::string_view name : names)
         tokens.push_back(text::HeaderToken(name));
     const std::vector<size_t> at = text::MultiPatternFinder(tokens).FirstOccurrences(text);
-    const SectionBody whole(text);
     ReadBudget budget(text.size());
     for (size_t i = 0; i < names.size(); ++i) {
         if (at[i] == npos)
             continue;
-        const BodyView body = BodyAfter(whole.View(), at[i] + tokens[i].size());
+        const BodyView body = BodyAfter(text, at[i] + tokens[i].size());
         if (!budget.Spend(body.raw.size())) {
             if (stoppedAt_.empty())
                 stoppedAt_.assign(names[i]);
@@ -244,7 +242,11 @@ void CTheater::ReadTargetType(const BodyView& body) {
 // Every "LOCATIONnnn=name" line adds a nation numbered by the three characters before "=".
 void CTheater::ReadTheater(const BodyView& body) {
     constexpr std::string_view kKey = "\nLOCATION";
-    for (size_t at = body.upper.find(kKey); at != npos; at = body.upper.find(kKey, at + 1)) {
+    const auto next = [&body](size_t from) {
+        const size_t at = KeyFinder::FirstOccurrence(body.raw.substr(from), kKey);
+        return at == npos ? npos : from + at;
+    };
+    for (size_t at = next(0); at != npos; at = next(at + 1)) {
         const size_t equals = body.raw.find('=', at + kKey.size());
         if (equals == npos)
             break;

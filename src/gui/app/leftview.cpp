@@ -25,6 +25,8 @@
 namespace {
 constexpr int kKindRole = Qt::UserRole;
 constexpr int kObjectRole = Qt::UserRole + 1;
+// Set on a mission item whose waypoint items are not made yet.
+constexpr int kDeferredRole = Qt::UserRole + 2;
 } // namespace
 
 QString WaypointLabel(const CWaypoint& waypoint) {
@@ -44,6 +46,8 @@ CLeftView::CLeftView(COrvaneDoc& doc, Prompter& prompter, QWidget* parent)
     header()->setStretchLastSection(false);
     doc_.AddObserver(this);
     connect(this, &QTreeWidget::itemDoubleClicked, this, [this] { EditCurrent(); });
+    connect(this, &QTreeWidget::itemExpanded, this,
+            [this](QTreeWidgetItem* item) { MakeDeferredWaypointItems(item); });
     Rebuild();
 }
 
@@ -65,13 +69,8 @@ void CLeftView::OnDocumentChanged(const DocumentChange& change) {
             item->setText(0, FromModel(MissionDisplayName(*change.mission)));
         break;
     case ChangeKind::Waypoints:
-        if (QTreeWidgetItem* item = items_.value(change.mission)) {
-            for (QTreeWidgetItem* child : item->takeChildren()) {
-                Forget(child);
-                delete child;
-            }
-            AddWaypointItems(item, *change.mission);
-        }
+        if (QTreeWidgetItem* item = items_.value(change.mission))
+            RefreshWaypointItems(item, *change.mission);
         break;
     case ChangeKind::Waypoint: {
         const auto& waypoints = change.mission->Waypoints;
@@ -106,12 +105,27 @@ QTreeWidgetItem* CLeftView::NewItem(QTreeWidgetItem* parent, const QString& text
     return item;
 }
 
+QTreeWidgetItem* CLeftView::ItemFor(const void* object) const {
+    if (QTreeWidgetItem* item = items_.value(object))
+        return item;
+    QTreeWidgetItem* owner = DeferredOwnerOf(object);
+    if (!owner)
+        return nullptr;
+    // What the tree shows does not change: the items it would make on expansion are made now.
+    const_cast<CLeftView*>(this)->MakeDeferredWaypointItems(owner);
+    return items_.value(object);
+}
+
 // The root, the three groups and their sides; areas and targets; every mission in list order.
+// The tree is built apart from the view and handed to it whole, in one insertion.
 void CLeftView::Rebuild() {
     clear();
     items_.clear();
+    size_t waypoints = 0;
+    for (const auto& m : doc_.Missions())
+        waypoints += m->Waypoints.size();
+    const bool defer = waypoints > kEagerWaypoints;
     auto* root = NewItem(nullptr, DocumentTitle(doc_), ItemKind::Root, nullptr);
-    addTopLevelItem(root);
     auto sides = [this](QTreeWidgetItem* group, QTreeWidgetItem*(&out)[2]) {
         out[0] = NewItem(group, UiString(StringId::AlliedGroup), ItemKind::Side, nullptr);
         out[1] = NewItem(group, UiString(StringId::EnemyGroup), ItemKind::Side, nullptr);
@@ -124,7 +138,8 @@ void CLeftView::Rebuild() {
     groundGroup_ = NewItem(root, UiString(StringId::GroundMissionsGroup), ItemKind::Group, nullptr);
     sides(groundGroup_, groundSides_);
     for (const auto& m : doc_.Missions())
-        AddMission(*m, dynamic_cast<const CAircraftMission*>(m.get()) != nullptr);
+        AddMission(*m, dynamic_cast<const CAircraftMission*>(m.get()) != nullptr, defer);
+    addTopLevelItem(root);
     for (QTreeWidgetItem* item : {root, airGroup_, groundGroup_, airSides_[0], airSides_[1],
                                   groundSides_[0], groundSides_[1]})
         item->setExpanded(true);
@@ -143,16 +158,66 @@ void CLeftView::AddTargets() {
 }
 
 // After a full rebuild the side is "Alliées" only for "FRIENDLY" exactly.
-void CLeftView::AddMission(const CMission& mission, bool air) {
+void CLeftView::AddMission(const CMission& mission, bool air, bool deferWaypoints) {
     const bool friendly = mission.Alignment == "FRIENDLY";
     QTreeWidgetItem* side = (air ? airSides_ : groundSides_)[friendly ? 0 : 1];
     auto* item = NewItem(side, FromModel(MissionDisplayName(mission)), ItemKind::Mission, &mission);
-    AddWaypointItems(item, mission);
+    if (deferWaypoints)
+        DeferWaypointItems(item, mission);
+    else
+        AddWaypointItems(item, mission);
 }
 
+// Made apart and added in one call: one insertion into the view, not one per waypoint.
 void CLeftView::AddWaypointItems(QTreeWidgetItem* missionItem, const CMission& mission) {
+    QList<QTreeWidgetItem*> children;
+    children.reserve(static_cast<qsizetype>(mission.Waypoints.size()));
     for (const auto& wp : mission.Waypoints)
-        NewItem(missionItem, WaypointLabel(*wp), ItemKind::Waypoint, wp.get());
+        children << NewItem(nullptr, WaypointLabel(*wp), ItemKind::Waypoint, wp.get());
+    missionItem->addChildren(children);
+}
+
+// The expansion mark shows that waypoints are there to be made.
+void CLeftView::DeferWaypointItems(QTreeWidgetItem* missionItem, const CMission& mission) {
+    if (mission.Waypoints.empty())
+        return;
+    missionItem->setData(0, kDeferredRole, true);
+    missionItem->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+}
+
+void CLeftView::MakeDeferredWaypointItems(QTreeWidgetItem* missionItem) {
+    if (!missionItem || !missionItem->data(0, kDeferredRole).toBool())
+        return;
+    missionItem->setData(0, kDeferredRole, QVariant());
+    missionItem->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicatorWhenChildless);
+    AddWaypointItems(missionItem, *ObjectOf<CMission>(missionItem));
+}
+
+void CLeftView::RefreshWaypointItems(QTreeWidgetItem* missionItem, const CMission& mission) {
+    const bool deferred = missionItem->data(0, kDeferredRole).toBool();
+    for (QTreeWidgetItem* child : missionItem->takeChildren()) {
+        Forget(child);
+        delete child;
+    }
+    missionItem->setData(0, kDeferredRole, QVariant());
+    missionItem->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicatorWhenChildless);
+    if (deferred)
+        DeferWaypointItems(missionItem, mission);
+    else
+        AddWaypointItems(missionItem, mission);
+}
+
+// Searched only when the waypoint has no item: among the missions whose items wait.
+QTreeWidgetItem* CLeftView::DeferredOwnerOf(const void* waypoint) const {
+    for (const auto& m : doc_.Missions()) {
+        for (const auto& wp : m->Waypoints) {
+            if (wp.get() != waypoint)
+                continue;
+            QTreeWidgetItem* item = items_.value(m.get());
+            return item && item->data(0, kDeferredRole).toBool() ? item : nullptr;
+        }
+    }
+    return nullptr;
 }
 
 // Missions added one by one by the map and the dialogs take their side without regard to case.

@@ -5,6 +5,11 @@
 // change touches that mission's entries only. Holds no model data: items point at the
 // document's objects (read only), and a map from object to item replaces the item handles the
 // model would otherwise carry. Every change the user makes here goes through the document.
+//
+// A large document (more than kEagerWaypoints waypoints in all) gets its waypoint items when
+// their mission is first expanded, or when ItemFor asks for one of them: a rebuild then makes
+// one item per mission, not one per waypoint. Missions added or replaced one at a time get
+// theirs at once.
 #include "document/documentobserver.h"
 
 #include <QHash>
@@ -49,7 +54,11 @@ public:
     // They give their result to the document, and the tree follows it. Must outlive the view.
     void SetDialogs(MissionDialogs* dialogs) { dialogs_ = dialogs; }
 
-    QTreeWidgetItem* ItemFor(const void* object) const { return items_.value(object); }
+    static constexpr int kEagerWaypoints = 5000;
+
+    // The item of a mission, waypoint, target area or target, or null. A waypoint item not
+    // made yet is made here, with those of its mission.
+    QTreeWidgetItem* ItemFor(const void* object) const;
     static ItemKind KindOf(const QTreeWidgetItem* item);
     template <class T> static const T* ObjectOf(const QTreeWidgetItem* item) {
         return static_cast<const T*>(RawObjectOf(item));
@@ -69,8 +78,15 @@ private:
     QTreeWidgetItem* NewItem(QTreeWidgetItem* parent, const QString& text, ItemKind kind,
                              const void* object);
     void AddTargets();
-    void AddMission(const CMission& mission, bool air);
+    void AddMission(const CMission& mission, bool air, bool deferWaypoints);
     void AddWaypointItems(QTreeWidgetItem* missionItem, const CMission& mission);
+    // A mission item whose waypoint items wait for its first expansion.
+    void DeferWaypointItems(QTreeWidgetItem* missionItem, const CMission& mission);
+    void MakeDeferredWaypointItems(QTreeWidgetItem* missionItem);
+    // After an edit of the mission's waypoints: made again, or deferred again.
+    void RefreshWaypointItems(QTreeWidgetItem* missionItem, const CMission& mission);
+    // The mission item that holds `waypoint` among its deferred items, or null.
+    QTreeWidgetItem* DeferredOwnerOf(const void* waypoint) const;
     QTreeWidgetItem* SideItem(bool air, const CMission& mission) const;
     // A mission added, removed or replaced by an edited copy (`replaced` its old address).
     void FollowMissionList(const CMission* mission, const CMission* replaced);

@@ -10,6 +10,10 @@
 #include <climits>
 #include <clocale>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <string>
 
 TEST(AtoI, FollowsTheCRules) {
     struct Case {
@@ -80,9 +84,13 @@ TEST(Format, MatchesPrintf) {
     // "%.10g": a float's altitude in feet, whole values without a point, large ones in exponent
     // form, as the C library writes them.
     const std::pair<double, const char*> general[] = {
-        {static_cast<float>(2500.0 / 0.3048), "8202.099609"}, {2500.0, "2500"},
-        {-0.5, "-0.5"}, {1e20, "1e+20"}, {1234567890123.0, "1.23456789e+12"},
-        {0.0001234, "0.0001234"}, {std::nan(""), "0"}};
+        {static_cast<float>(2500.0 / 0.3048), "8202.099609"},
+        {2500.0, "2500"},
+        {-0.5, "-0.5"},
+        {1e20, "1e+20"},
+        {1234567890123.0, "1.23456789e+12"},
+        {0.0001234, "0.0001234"},
+        {std::nan(""), "0"}};
     for (const auto& [value, text] : general)
         EXPECT_EQ(text::FormatSignificant10(value), text) << value;
     EXPECT_EQ(text::FormatPadded(1, 3), "001");
@@ -112,4 +120,29 @@ TEST(Format, IgnoresTheProcessLocale) {
     if (set)
         std::setlocale(LC_ALL, "C");
     std::locale::global(previous);
+}
+
+// Decimal texts of every length around the limits of the short path (19 digits, 2^53, 22
+// decimals), with and without sign, point or exponent: the same double as strtod, bit for bit.
+TEST(AtoF, GivesStrtodsDoubleForRandomDecimals) {
+    std::mt19937_64 rng(1968);
+    const auto digits = [&rng](int n) {
+        std::string s;
+        for (int i = 0; i < n; ++i)
+            s += static_cast<char>('0' + rng() % 10);
+        return s;
+    };
+    for (int round = 0; round < 200000; ++round) {
+        std::string s = rng() % 4 == 0 ? "-" : "";
+        s += digits(static_cast<int>(rng() % 21));
+        if (rng() % 3)
+            s += "." + digits(static_cast<int>(rng() % 25));
+        if (rng() % 10 == 0)
+            s += "e" + std::to_string(static_cast<int>(rng() % 40) - 20);
+        if (rng() % 5 == 0)
+            s += ",5";
+        const double expected = std::strtod(s.c_str(), nullptr);
+        const double got = text::AtoF(s);
+        ASSERT_EQ(std::memcmp(&got, &expected, sizeof got), 0) << s;
+    }
 }

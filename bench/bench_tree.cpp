@@ -1,0 +1,157 @@
+// The editor opening a large mission: 4,000 missions of 20 waypoints on the demo theater
+// "Valmerie" (air and ground, both sides), from the file to a window that shows the filled
+// tree and can be used; and the tree's rebuild alone. Runs on the offscreen platform; needs
+// the demo installation.
+#include "app/leftview.h"
+#include "app/mainframe.h"
+#include "benchsummary.h"
+#include "config/axw1config.h"
+#include "document/orvanedoc.h"
+#include "mission/aircraftmission.h"
+#include "mission/groundmission.h"
+#include "mission/missionmodel.h"
+#include "mission/missiontext.h"
+#include "prompter.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+namespace {
+
+const QString kDemo = QStringLiteral(CARTAVAL_DEMO_INSTALL);
+constexpr int kMissions = 4000;
+
+class SilentPrompter final : public Prompter {
+public:
+    void Message(int, const std::vector<std::string>&) override {}
+    bool AskYesNo(int, const std::vector<std::string>&) override { return false; }
+    Answer AskYesNoCancel(int, const std::vector<std::string>&) override { return Answer::No; }
+};
+
+// Two flights for every ground unit, sides alternating, 20 waypoints each.
+std::string LargeMission() {
+    MissionModel doc;
+    doc.NewMission();
+    doc.Header.MissionMap = "Valmerie";
+    for (int i = 0; i < kMissions; ++i) {
+        std::unique_ptr<CMission> m;
+        if (i % 3 == 2) {
+            auto g = std::make_unique<CGroundMission>();
+            g->UnitType = "Char";
+            m = std::move(g);
+        } else {
+            auto a = std::make_unique<CAircraftMission>();
+            a->UnitType = "Belvix";
+            a->MissionType = "CAP";
+            m = std::move(a);
+        }
+        m->Name = "Mission " + std::to_string(i);
+        m->Alignment = i % 2 ? "ENEMY" : "FRIENDLY";
+        m->Position = {50000.0 + 10.0 * i, 60000.0, 1000.0};
+        for (int w = 0; w < 20; ++w) {
+            CWaypoint& wp = m->AddWaypoint();
+            wp.Position = {50000.0 + 100.0 * w, 60000.0 + 50.0 * w, 1000.0};
+            wp.Command = w == 0 ? "TAKEOFF" : "WAYPOINT";
+        }
+        doc.AppendMission(std::move(m));
+    }
+    auto* first = doc.AirMissions().front();
+    for (CAircraftMission* flight : doc.AirMissions())
+        flight->ObjectiveMission = first;
+    doc.SetPlayerFlight(first);
+    SilentPrompter p;
+    return BuildMissionText(doc, p);
+}
+
+struct Fixture {
+    QTemporaryDir home;
+    QString path;
+    std::unique_ptr<CAXW1Config> config;
+    COrvaneDoc doc;
+    std::unique_ptr<CMainFrame> frame;
+
+    Fixture() {
+        qputenv("CARTAVAL_HOME", home.path().toUtf8());
+        QFile options(QDir(home.path()).filePath(QStringLiteral("options.ini")));
+        if (options.open(QIODevice::WriteOnly))
+            options.write("[GeneralOptions]\r\nAXW1InstallPath=" + kDemo.toUtf8() +
+                          "/\r\nUpdateAtStartUp=0\r\n");
+        options.close();
+        path = QDir(home.path()).filePath(QStringLiteral("large.msn"));
+        QFile mission(path);
+        if (mission.open(QIODevice::WriteOnly))
+            mission.write(QByteArray::fromStdString(LargeMission()));
+        mission.close();
+        config = std::make_unique<CAXW1Config>(home.path().toStdString());
+        frame = std::make_unique<CMainFrame>(doc, *config);
+        frame->resize(1280, 800);
+        frame->show();
+        QApplication::processEvents();
+    }
+};
+
+// Made at the first use, gone before the application.
+std::unique_ptr<Fixture> fixture;
+
+Fixture& Editor() {
+    if (!fixture)
+        fixture = std::make_unique<Fixture>();
+    return *fixture;
+}
+
+// "Ouvrir" on the file, up to the tree painted with its missions: the window is usable.
+void BM_OpenToFilledTree(benchmark::State& state) {
+    Fixture& f = Editor();
+    for (auto _ : state) {
+        if (!f.frame->OpenPath(f.path) || f.doc.Missions().size() != size_t(kMissions)) {
+            state.SkipWithError("the mission did not open whole");
+            break;
+        }
+        f.frame->LeftView()->viewport()->repaint();
+        QApplication::processEvents();
+    }
+}
+
+// The tree alone, rebuilt over the open document.
+void BM_TreeRebuild(benchmark::State& state) {
+    Fixture& f = Editor();
+    if (f.doc.Missions().size() != size_t(kMissions) && !f.frame->OpenPath(f.path)) {
+        state.SkipWithError("the mission did not open");
+        return;
+    }
+    for (auto _ : state) {
+        f.frame->LeftView()->Rebuild();
+        f.frame->LeftView()->viewport()->repaint();
+        QApplication::processEvents();
+    }
+}
+
+void Summary(const BenchSummary& s) {
+    std::printf("\nCPU time, median [min - max] of the repetitions, %d missions of 20 waypoints:\n",
+                kMissions);
+    std::printf("  open to a filled tree: %s\n",
+                BenchSummary::FormatSeconds(s.Time("BM_OpenToFilledTree/")).c_str());
+    std::printf("  tree rebuild alone:    %s\n",
+                BenchSummary::FormatSeconds(s.Time("BM_TreeRebuild/")).c_str());
+}
+
+} // namespace
+
+BENCHMARK(BM_OpenToFilledTree)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_TreeRebuild)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int status = BenchSummary::RunWithSummary(argc, argv, Summary);
+    fixture.reset();
+    return status;
+}
