@@ -201,13 +201,17 @@ void TestMissionEditing::cancellingANewMissionLeavesNoTrace() {
         OnNextModal([](QWidget* w) {
             auto* dialog = qobject_cast<QDialog*>(w);
             QVERIFY(dialog);
-            if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("name")))
+            // Only an edited dialog asks; a question waited for in vain would answer the next
+            // dialog instead.
+            if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("name"))) {
                 Type(name, QStringLiteral("Brouillon"));
-            AnswerNextBox(QMessageBox::Yes);
+                AnswerNextBox(QMessageBox::Yes);
+            }
             dialog->reject();
         });
         Click(map_->viewport(), QPoint(300, 300));
         QTRY_VERIFY(!QApplication::activeModalWidget());
+        CancelPendingModals();
     }
     QVERIFY(doc_->Missions().empty());
     QVERIFY(!doc_->IsModified());
