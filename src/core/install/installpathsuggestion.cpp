@@ -3,6 +3,7 @@
 #include "io/fileio.h"
 #include "text/bytes.h"
 #include "text/codepage.h"
+#include "text/lists.h"
 
 #include <cstdlib>
 #include <optional>
@@ -155,22 +156,6 @@ std::optional<std::string> StringValueOfLine(std::string_view line, std::string_
     return ReadStringData(line.substr(pos + 1));
 }
 
-std::vector<std::string_view> SplitLines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    size_t start = 0;
-    while (start <= text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string_view::npos)
-            end = text.size();
-        std::string_view line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        lines.push_back(line);
-        start = end + 1;
-    }
-    return lines;
-}
-
 fs::path Utf8Path(std::string_view s) {
     return fs::path(std::u8string(reinterpret_cast<const char8_t*>(s.data()), s.size()));
 }
@@ -233,7 +218,7 @@ std::string InstallPathSuggestion::FindStringValue(std::string_view regText,
     std::vector<std::optional<std::string>> found(keys.size());
     constexpr size_t kNone = static_cast<size_t>(-1);
     size_t currentKey = kNone; // index in `keys` of the section being read
-    for (std::string_view line : SplitLines(regText)) {
+    for (std::string_view line : text::SplitLines(regText)) {
         if (const auto key = KeyOfLine(line)) {
             currentKey = kNone;
             size_t i = 0;

@@ -1,24 +1,10 @@
 #include "net/forumresponses.h"
 
+#include "text/lists.h"
+
 #include <vector>
 
 namespace {
-
-std::vector<std::string_view> Lines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string_view::npos)
-            end = text.size();
-        std::string_view line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        lines.push_back(line);
-        start = end + 1;
-    }
-    return lines;
-}
 
 // The text after `open` up to `close`, when both are on the line in that order.
 std::optional<std::string> Between(std::string_view line, std::string_view open,
@@ -65,7 +51,7 @@ PostKey ParsePostKey(int forum, std::string_view page) {
     PostKey result;
     bool keyFound = false;
     bool userFound = false;
-    for (std::string_view line : Lines(page)) {
+    for (std::string_view line : text::SplitLines(page)) {
         if (!keyFound && line.find(marker) != std::string_view::npos) {
             keyFound = true;
             result.key = KeyAfter(line, marker).value_or("");
@@ -85,7 +71,7 @@ PostKey ParsePostKey(int forum, std::string_view page) {
 }
 
 std::string ParseImageLink(std::string_view page) {
-    for (std::string_view line : Lines(page)) {
+    for (std::string_view line : text::SplitLines(page)) {
         const size_t open = line.find("[IMG]");
         const size_t close = line.find("[/IMG]");
         if (open == std::string_view::npos || close == std::string_view::npos || open == 0 ||
@@ -97,7 +83,7 @@ std::string ParseImageLink(std::string_view page) {
 }
 
 std::optional<std::string> ParseUploadResult(std::string_view page) {
-    for (std::string_view line : Lines(page)) {
+    for (std::string_view line : text::SplitLines(page)) {
         if (line.find("RESULT=") == std::string_view::npos)
             continue;
         return std::string(line.substr(line.find('=') + 1));

@@ -20,6 +20,10 @@ bool IsFriendly(const CMission& mission) {
     return text::EqualsNoCase(mission.Alignment, "FRIENDLY");
 }
 
+template <class Kind> std::vector<const CMission*> AsMissions(const std::vector<Kind*>& missions) {
+    return {missions.begin(), missions.end()};
+}
+
 } // namespace
 
 CWaypointTargetTree::CWaypointTargetTree(QWidget* parent) : QTreeWidget(parent) {
@@ -36,9 +40,12 @@ QTreeWidgetItem* CWaypointTargetTree::Fill(const COrvaneDoc& doc, const CAircraf
     if (IsTargetAreaType(flight.MissionType))
         remembered = FillAreas(doc, flight, at);
     else if (IsAirObjectiveType(flight.MissionType))
-        remembered = FillAirMissions(doc, flight);
+        remembered = FillMissions(AsMissions(doc.AirMissions()), StringId::FriendlyAirMissions,
+                                  StringId::EnemyAirMissions, false, flight);
     else if (IsGroundObjectiveType(flight.MissionType))
-        remembered = FillGroundMissions(doc, flight);
+        remembered =
+            FillMissions(AsMissions(doc.GroundMissions()), StringId::FriendlyGroundMissions,
+                         StringId::EnemyGroundMissions, true, flight);
     expandAll();
     return remembered;
 }
@@ -61,29 +68,18 @@ QTreeWidgetItem* CWaypointTargetTree::FillAreas(const COrvaneDoc& doc,
     return remembered;
 }
 
-QTreeWidgetItem* CWaypointTargetTree::FillAirMissions(const COrvaneDoc& doc,
-                                                      const CAircraftMission& flight) {
-    QTreeWidgetItem* friendly = AddSide(StringId::FriendlyAirMissions);
-    QTreeWidgetItem* enemy = AddSide(StringId::EnemyAirMissions);
+// Two side nodes, string `friendlyId` and `enemyId`, each with its missions as children.
+QTreeWidgetItem* CWaypointTargetTree::FillMissions(const std::vector<const CMission*>& missions,
+                                                   int friendlyId, int enemyId, bool displayNames,
+                                                   const CAircraftMission& flight) {
+    QTreeWidgetItem* friendly = AddSide(friendlyId);
+    QTreeWidgetItem* enemy = AddSide(enemyId);
     QTreeWidgetItem* remembered = nullptr;
-    for (const CAircraftMission* mission : doc.AirMissions()) {
-        QTreeWidgetItem* child = AddChild(IsFriendly(*mission) ? friendly : enemy,
-                                          FromModel(mission->Name), {mission, 0, {}});
-        if (mission == flight.ObjectiveMission)
-            remembered = child;
-    }
-    return remembered;
-}
-
-QTreeWidgetItem* CWaypointTargetTree::FillGroundMissions(const COrvaneDoc& doc,
-                                                         const CAircraftMission& flight) {
-    QTreeWidgetItem* friendly = AddSide(StringId::FriendlyGroundMissions);
-    QTreeWidgetItem* enemy = AddSide(StringId::EnemyGroundMissions);
-    QTreeWidgetItem* remembered = nullptr;
-    for (const CGroundMission* mission : doc.GroundMissions()) {
+    for (const CMission* mission : missions) {
+        const QString label =
+            FromModel(displayNames ? MissionDisplayName(*mission) : mission->Name);
         QTreeWidgetItem* child =
-            AddChild(IsFriendly(*mission) ? friendly : enemy,
-                     FromModel(MissionDisplayName(*mission)), {mission, 0, {}});
+            AddChild(IsFriendly(*mission) ? friendly : enemy, label, {mission, 0, {}});
         if (mission == flight.ObjectiveMission)
             remembered = child;
     }

@@ -14,6 +14,8 @@
 // long as the tree shows them (the dialog that owns the tree is modal).
 #include <QTreeWidget>
 
+#include <vector>
+
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -47,8 +49,9 @@ public:
 private:
     QTreeWidgetItem* FillAreas(const COrvaneDoc& doc, const CAircraftMission& flight,
                                const Point3& at);
-    QTreeWidgetItem* FillAirMissions(const COrvaneDoc& doc, const CAircraftMission& flight);
-    QTreeWidgetItem* FillGroundMissions(const COrvaneDoc& doc, const CAircraftMission& flight);
+    // Air missions labelled by Name, ground missions by MissionDisplayName (`displayNames`).
+    QTreeWidgetItem* FillMissions(const std::vector<const CMission*>& missions, int friendlyId,
+                                  int enemyId, bool displayNames, const CAircraftMission& flight);
     QTreeWidgetItem* AddSide(int stringId);
     QTreeWidgetItem* AddChild(QTreeWidgetItem* parent, const QString& label, Choice choice);
 
