@@ -195,7 +195,7 @@ QImage DrawAirMission() {
 }
 
 // A column of vehicles or ships crossing the banner, seen from the side over the terrain.
-QImage DrawUnitBanner(unsigned seed, double seaLevel, bool naval, const QString& subtitle) {
+QImage DrawUnitBanner(unsigned seed, double seaLevel, bool naval) {
     Scene scene;
     scene.size = QSize(585, 256);
     scene.terrain = {seed, 120.0, seaLevel, QPointF(0.0005, -0.0003)};
@@ -215,7 +215,7 @@ QImage DrawUnitBanner(unsigned seed, double seaLevel, bool naval, const QString&
             PaintTank(painter, Silver());
         painter.restore();
     }
-    PaintTitle(painter, QRect(20, 150, 300, 90), 44, subtitle);
+    PaintTitle(painter, QRect(20, 150, 300, 90), 44, QString());
     painter.end();
     PaintFrame(image);
     return image.convertToFormat(QImage::Format_RGB32);
@@ -226,8 +226,6 @@ BitmapList DrawPictures() {
     return {{BitmapId::Splash, DrawSplash()},
             {BitmapId::Welcome, DrawWelcome()},
             {BitmapId::AirMissionPicture, DrawAirMission()},
-            {BitmapId::GroundMissionPicture,
-             DrawUnitBanner(57u, 0.30, false, QString())},
-            {BitmapId::NavalMissionPicture,
-             DrawUnitBanner(63u, 0.80, true, QString())}};
+            {BitmapId::GroundMissionPicture, DrawUnitBanner(57u, 0.30, false)},
+            {BitmapId::NavalMissionPicture, DrawUnitBanner(63u, 0.80, true)}};
 }

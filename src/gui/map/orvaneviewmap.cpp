@@ -211,13 +211,10 @@ void COrvaneViewMap::paintEvent(QPaintEvent* event) {
         return;
     }
     ComposeFrame();
+    // A new mission waiting for its dialog shows where it was placed.
+    if (pending_)
+        drawer_.DrawIconAt(backBuffer_, pendingIcon_, 24, 24, *pending_, viewport()->rect());
     backBuffer_.PresentTo(painter, QPoint(0, 0), viewport()->size());
-    if (pending_) {
-        Surface& s = backBuffer_;
-        const QRect all = viewport()->rect();
-        drawer_.DrawIconAt(s, pendingIcon_, 24, 24, *pending_, all);
-        painter.drawImage(all, s.Image(), all);
-    }
 }
 
 void COrvaneViewMap::resizeEvent(QResizeEvent* event) {
