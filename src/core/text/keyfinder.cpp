@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -13,19 +14,31 @@ constexpr auto npos = std::string_view::npos;
 struct Tables {
     unsigned char upper[256];
     bool caseless[256]; // only this byte upper-cases to it, and it to itself
+    bool twoCases[256]; // only this byte and the one 0x20 apart upper-case to it
     Tables() {
         for (int c = 0; c < 256; ++c) {
             upper[c] = text::UpperByte(static_cast<unsigned char>(c));
             caseless[c] = true;
         }
+        int sources[256] = {};
         for (int c = 0; c < 256; ++c) {
+            ++sources[upper[c]];
             if (upper[c] != c) {
                 caseless[c] = false;
                 caseless[upper[c]] = false;
             }
         }
+        for (int c = 0; c < 256; ++c)
+            twoCases[c] = upper[c] == c && sources[c] == 2 && upper[c ^ 0x20] == c;
     }
 };
+
+// Eight bytes from `p`, in memory order.
+std::uint64_t Load8(const char* p) {
+    std::uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    return word;
+}
 
 const Tables& Bytes() {
     static const Tables tables;
@@ -92,6 +105,28 @@ size_t KeyFinder::FirstOccurrence(std::string_view body, std::string_view patter
     return npos;
 }
 
+KeyFinder::Folded KeyFinder::Fold(std::string_view pattern) {
+    const Tables& bytes = Bytes();
+    Folded folded;
+    if (pattern.size() > sizeof folded.bits)
+        return folded;
+    unsigned char bits[sizeof folded.bits];
+    unsigned char mask[sizeof folded.mask];
+    std::memset(bits, 0xFF, sizeof bits);
+    std::memset(mask, 0xFF, sizeof mask);
+    for (size_t k = 0; k < pattern.size(); ++k) {
+        const auto b = static_cast<unsigned char>(pattern[k]);
+        if (!bytes.caseless[b] && !bytes.twoCases[b])
+            return folded;
+        mask[k] = bytes.twoCases[b] ? 0x20 : 0;
+        bits[k] = static_cast<unsigned char>(b | mask[k]);
+    }
+    std::memcpy(folded.bits.data(), bits, sizeof bits);
+    std::memcpy(folded.mask.data(), mask, sizeof mask);
+    folded.words = (pattern.size() + 7) / 8;
+    return folded;
+}
+
 KeyFinder::KeyFinder(std::initializer_list<std::string_view> patterns) {
     for (std::string_view p : patterns)
         Add(p);
@@ -115,6 +150,7 @@ void KeyFinder::Add(std::string_view pattern) {
     while (prefix < pattern.size() && bytes.caseless[static_cast<unsigned char>(pattern[prefix])])
         ++prefix;
     patterns_.emplace_back(pattern);
+    folded_.push_back(Fold(pattern));
     if (prefix == 0) {
         plain_.push_back(patterns_.size() - 1);
         placed_.push_back({npos, 0});
@@ -168,8 +204,18 @@ bool KeyFinder::MatchesAt(std::string_view body, size_t start, size_t pattern,
     const std::string& p = patterns_[pattern];
     if (start > body.size() || body.size() - start < p.size())
         return false;
+    const char* text = body.data() + start;
+    const Folded& folded = folded_[pattern];
+    // Whole words only where the body has them; the last bytes of a body go one by one.
+    if (folded.words > 0 && body.size() - start >= folded.words * 8) {
+        for (size_t w = 0; w < folded.words; ++w) {
+            if ((Load8(text + 8 * w) | folded.mask[w]) != folded.bits[w])
+                return false;
+        }
+        return true;
+    }
     for (size_t k = 0; k < p.size(); ++k) {
-        if (upper[static_cast<unsigned char>(body[start + k])] != static_cast<unsigned char>(p[k]))
+        if (upper[static_cast<unsigned char>(text[k])] != static_cast<unsigned char>(p[k]))
             return false;
     }
     return true;

@@ -14,6 +14,7 @@
 // Built once per reader (a function-level static) and shared; Find keeps no state.
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -77,6 +78,17 @@ private:
                    const unsigned char* upper) const;
 
     std::vector<std::string> patterns_;
+    // Each pattern as compared eight bytes at a time: a body byte b matches when b | mask
+    // equals the folded byte (the mask is 0x20 on letters that have exactly two cases, a
+    // and A, 0 elsewhere, and 0xFF past the pattern's end). Not usable when the pattern is
+    // longer than the words or a byte of it needs the case table.
+    struct Folded {
+        std::array<std::uint64_t, 4> bits{};
+        std::array<std::uint64_t, 4> mask{};
+        size_t words = 0; // 0: not usable
+    };
+    static Folded Fold(std::string_view pattern);
+    std::vector<Folded> folded_;
     std::vector<Placed> placed_;
     std::vector<Group> groups_;
     std::vector<size_t> plain_; // patterns that start with a letter

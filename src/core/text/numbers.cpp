@@ -57,30 +57,31 @@ size_t DecimalLength(std::string_view s) {
 // power of ten, which the division rounds once, as a full conversion does. Anything else is
 // left to the full conversion (returns false).
 bool FastDecimal(std::string_view s, double& value) {
-    constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                  1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const char* p = s.data();
+    const char* const end = p + s.size();
+    // Past 19 digits the mantissa might not fit: those numbers go to the full conversion.
+    const char* const stop = s.size() > 20 ? p + 20 : end;
     unsigned long long mantissa = 0;
-    size_t digits = 0;
+    const char* const digitsStart = p;
+    while (p < stop && IsDigit(*p))
+        mantissa = mantissa * 10 + static_cast<unsigned>(*p++ - '0');
+    size_t digits = static_cast<size_t>(p - digitsStart);
     size_t decimals = 0;
-    bool point = false;
-    size_t i = 0;
-    for (; i < s.size(); ++i) {
-        const char c = s[i];
-        if (IsDigit(c)) {
-            if (++digits > 19)
-                return false;
-            mantissa = mantissa * 10 + static_cast<unsigned>(c - '0');
-            decimals += point ? 1 : 0;
-        } else if (c == '.' && !point) {
-            point = true;
-        } else {
-            break;
-        }
+    if (p < stop && *p == '.') {
+        const char* const point = ++p;
+        while (p < stop && IsDigit(*p))
+            mantissa = mantissa * 10 + static_cast<unsigned>(*p++ - '0');
+        decimals = static_cast<size_t>(p - point);
+        digits += decimals;
     }
-    if (digits == 0 || decimals > 22 || mantissa > (1ULL << 53))
+    if (p == stop && stop != end)
+        return false; // more to read than the fast path takes
+    if (digits == 0 || digits > 19 || decimals > 22 || mantissa > (1ULL << 53))
         return false;
-    if (i < s.size() && (s[i] == 'e' || s[i] == 'E'))
+    if (p < end && (*p == 'e' || *p == 'E'))
         return false;
     value = static_cast<double>(mantissa) / kPowers[decimals];
     return true;
