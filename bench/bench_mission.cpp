@@ -199,6 +199,12 @@ void Summary(const BenchSummary& s) {
                     BenchSummary::FormatRatio(
                         s.Ratio(Name("BM_ParseAndResolve", n), Name("BM_CopyText", n)))
                         .c_str());
+        // The copy above runs between two buffers that stay in the cache when they fit there
+        // (up to 4,000 missions here); the file's read lands in a new buffer each time.
+        std::printf("  read / read of the file into a new buffer: %s\n",
+                    BenchSummary::FormatRatio(
+                        s.Ratio(Name("BM_ParseAndResolve", n), Name("BM_ReadFile", n)))
+                        .c_str());
     }
     std::printf("Growth:\n");
     PrintGrowth(s, "read", "BM_ParseAndResolve");

@@ -71,7 +71,12 @@ BenchSummary::Spread BenchSummary::Ratio(const std::string& a, const std::string
     return SpreadOf(ratios);
 }
 
+// Nothing measured: the benchmark was filtered out, or only aggregates were reported.
+constexpr const char* kNotMeasured = "not measured";
+
 std::string BenchSummary::FormatSeconds(const Spread& s) {
+    if (s.count == 0)
+        return kNotMeasured;
     char buf[96];
     std::snprintf(buf, sizeof buf, "%.3f ms [%.3f - %.3f]", s.median * 1e3, s.min * 1e3,
                   s.max * 1e3);
@@ -79,6 +84,8 @@ std::string BenchSummary::FormatSeconds(const Spread& s) {
 }
 
 std::string BenchSummary::FormatRatio(const Spread& s) {
+    if (s.count == 0)
+        return kNotMeasured;
     char buf[96];
     std::snprintf(buf, sizeof buf, "%.2f [%.2f - %.2f]", s.median, s.min, s.max);
     return buf;
