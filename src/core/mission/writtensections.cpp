@@ -1,5 +1,7 @@
 #include "mission/writtensections.h"
 
+#include "text/bytescanner.h"
+#include "text/headermatcher.h"
 #include "text/multipatternfinder.h"
 #include "text/sections.h"
 
@@ -13,43 +15,60 @@ void WrittenSections::Note(std::string_view text, size_t pieceStart) {
     const size_t open = text.find('[', pieceStart);
     const size_t close = open == npos ? npos : text.find(']', open);
     if (close != npos)
-        headers_.push_back({open, std::string(text.substr(open + 1, close - open - 1))});
+        headers_.push_back({open, close - open - 1});
 }
 
-// The index of the section holding `position` (the last header at or before it).
-size_t WrittenSections::SectionAt(size_t position) const {
-    const auto after = std::upper_bound(headers_.begin(), headers_.end(), position,
-                                        [](size_t p, const Header& h) { return p < h.at; });
-    return after == headers_.begin() ? 0 : static_cast<size_t>(after - headers_.begin()) - 1;
+size_t WrittenSections::FirstMoved(const std::vector<size_t>& firstPlaces) const {
+    for (size_t i = 0; i < headers_.size(); ++i) {
+        if (firstPlaces[i] != headers_[i].at)
+            return i;
+    }
+    return headers_.size();
 }
 
 std::string WrittenSections::FirstMisread(std::string_view text) const {
     if (headers_.empty())
         return {};
-    size_t first = headers_.size();
-    std::vector<std::string> tokens;
+    std::vector<std::string_view> names;
+    names.reserve(headers_.size());
     for (const Header& h : headers_)
-        tokens.push_back(text::HeaderToken(h.name));
-    const std::vector<size_t> at = text::MultiPatternFinder(tokens).FirstOccurrences(text);
-    for (size_t i = 0; i < headers_.size() && first == headers_.size(); ++i) {
-        if (at[i] != headers_[i].at)
-            first = i;
-    }
-    // Every "\n[" ends a body: only those just before a header may be there. A CR must have
-    // an LF after it and an LF a CR before it. Each byte is looked for on its own: looking for
-    // either at every byte costs far more.
-    for (size_t p = text.find('\n', headers_.front().at); p != npos; p = text.find('\n', p + 1)) {
-        if (p + 1 < text.size() && text[p + 1] == '[') {
-            const size_t section = SectionAt(p + 1);
-            if (headers_[section].at != p + 1 && section < first)
-                first = section;
+        names.push_back(text.substr(h.at + 1, h.length));
+    text::HeaderMatcher matcher(names);
+    const bool quick = matcher.Quick();
+    // Line ends count from the first header on; `section` is the last header at or before
+    // the place looked at.
+    const size_t start = headers_.front().at;
+    size_t section = 0;
+    size_t first = headers_.size();
+    text::ByteScanner scanner(text, "\n\r[");
+    for (size_t p = scanner.Next(); p != npos; p = scanner.Next()) {
+        if (text[p] == '[') {
+            if (quick)
+                matcher.Visit(text, p);
+            continue;
         }
-        if (text[p - 1] != '\r')
-            first = std::min(first, SectionAt(p));
+        if (p <= start)
+            continue;
+        while (section + 1 < headers_.size() && headers_[section + 1].at <= p)
+            ++section;
+        const bool lf = text[p] == '\n';
+        // A CR must have an LF after it and an LF a CR before it.
+        if (lf ? text[p - 1] != '\r' : p + 1 == text.size() || text[p + 1] != '\n')
+            first = std::min(first, section);
+        // Every "\n[" ends a body: only those just before a header may be there.
+        if (lf && p + 1 < text.size() && text[p + 1] == '[' &&
+            (section + 1 == headers_.size() || headers_[section + 1].at != p + 1))
+            first = std::min(first, section);
     }
-    for (size_t p = text.find('\r'); p != npos; p = text.find('\r', p + 1)) {
-        if ((p + 1 == text.size() || text[p + 1] != '\n') && p > headers_.front().at)
-            first = std::min(first, SectionAt(p));
+    std::vector<size_t> places;
+    if (quick) {
+        places = matcher.FirstPlaces();
+    } else {
+        std::vector<std::string> tokens;
+        for (std::string_view name : names)
+            tokens.push_back(text::HeaderToken(name));
+        places = text::MultiPatternFinder(tokens).FirstOccurrences(text);
     }
-    return first == headers_.size() ? std::string() : headers_[first].name;
+    first = std::min(first, FirstMoved(places));
+    return first == headers_.size() ? std::string() : std::string(names[first]);
 }
