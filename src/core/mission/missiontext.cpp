@@ -187,27 +187,30 @@ std::string BuildMissionText(MissionModel& doc, Prompter& prompter) {
         waypoints += m->Waypoints.size();
     out.reserve(1024 + doc.Missions.size() * 512 + waypoints * 192);
     WrittenSections sections;
-    const auto append = [&out, &sections](const std::string& piece) {
+    // Each section is written straight into `out`, then noted.
+    const auto append = [&out, &sections](const auto& write) {
         const size_t start = out.size();
-        out += piece;
+        write(out);
         sections.Note(out, start);
     };
-    append(doc.Header.Text());
+    append([&doc](std::string& o) { doc.Header.AppendText(o); });
     IndexMap air, ground;
     IndexMissions(doc, air, ground);
     const auto player = doc.PlayerFlight ? air.find(doc.PlayerFlight) : air.end();
     doc.Data.PlayerMissionID = text::FormatInt(player == air.end() ? -1 : player->second);
-    append(doc.Data.Text());
-    append(doc.Weather.Text());
+    append([&doc](std::string& o) { doc.Data.AppendText(o); });
+    append([&doc](std::string& o) { doc.Weather.AppendText(o); });
     int airCount = 0;
     int groundCount = 0;
     for (auto& m : doc.Missions) {
         if (auto* flight = dynamic_cast<CAircraftMission*>(m.get())) {
             if (!flight->TargetsArea())
                 flight->ObjectiveID = ObjectiveIndex(*flight, air, ground, prompter);
-            append(flight->SectionText(++airCount));
+            const int number = ++airCount;
+            append([flight, number](std::string& o) { flight->AppendSectionText(o, number); });
         } else if (dynamic_cast<const CGroundMission*>(m.get())) {
-            append(m->SectionText(++groundCount));
+            const int number = ++groundCount;
+            append([&m, number](std::string& o) { m->AppendSectionText(o, number); });
         }
     }
     // The text is written as it stands (the format has no escapes), but the user is told.
