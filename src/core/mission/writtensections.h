@@ -4,6 +4,7 @@
 // holds a section header ("[Weather]" as a mission name) makes the reader take that section's
 // body from the value, and a value that holds a line end cuts its section or its line short.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,8 +26,7 @@ private:
         size_t at;     // position of its "["
         size_t length; // of its name, which follows the "["
     };
-    // The first of the sections whose header is first found elsewhere in `text`.
-    size_t FirstMoved(const std::vector<size_t>& firstPlaces) const;
+    class Pass; // one look at a whole text
 
     std::vector<Header> headers_;
 };

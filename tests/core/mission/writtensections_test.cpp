@@ -72,18 +72,18 @@ struct RandomText {
 };
 
 RandomText MakeText(std::mt19937& rng, bool manyNameLengths) {
-    static const std::vector<std::string> names = {"MissionHeader",
-                                                   "MissionData",
-                                                   "Weather",
-                                                   "AircraftMission001",
-                                                   "AircraftMission002",
-                                                   "AircraftMission1000",
-                                                   "GroundMission001",
-                                                   "GroundMission002",
-                                                   "Weather",
-                                                   "X",
-                                                   "",
-                                                   "A[B"};
+    static const std::vector<std::string> usualNames = {"MissionHeader",
+                                                        "MissionData",
+                                                        "Weather",
+                                                        "AircraftMission001",
+                                                        "AircraftMission002",
+                                                        "AircraftMission1000",
+                                                        "GroundMission001",
+                                                        "GroundMission002",
+                                                        "Weather",
+                                                        "X",
+                                                        "",
+                                                        "A[B"};
     static const std::vector<std::string> fragments = {"abc",
                                                        "[Weather]",
                                                        "[AircraftMission002]",
@@ -103,22 +103,35 @@ RandomText MakeText(std::mt19937& rng, bool manyNameLengths) {
     const auto pick = [&rng](const std::vector<std::string>& from) {
         return from[rng() % from.size()];
     };
+    // The names of the sections, chosen first so that a value may hold a later one's header.
+    std::vector<std::string> names(1 + rng() % 8);
+    for (size_t s = 0; s < names.size(); ++s) {
+        names[s] = manyNameLengths ? std::string(1 + rng() % 90, 'N') + std::to_string(s)
+                                   : pick(usualNames);
+    }
     const auto value = [&] {
         std::string v;
-        for (size_t n = rng() % 4; n > 0; --n)
-            v += rng() % 3 == 0 ? pick(fragments) : "v" + std::to_string(rng() % 100);
+        for (size_t n = rng() % 4; n > 0; --n) {
+            switch (rng() % 6) {
+            case 0:
+                v += pick(fragments);
+                break;
+            case 1:
+                v += "[" + pick(names) + "]";
+                break;
+            default:
+                v += "v" + std::to_string(rng() % 100);
+            }
+        }
         return v;
     };
     RandomText out;
     out.text = rng() % 4 == 0 ? "// comment " + value() + "\r\n" : "// comment\r\n";
-    const size_t sections = 1 + rng() % 8;
-    for (size_t s = 0; s < sections; ++s) {
+    for (size_t s = 0; s < names.size(); ++s) {
         out.pieces.push_back(out.text.size());
         if (s > 0)
             out.text += "\r\n";
-        const std::string name =
-            manyNameLengths ? std::string(1 + rng() % 40, 'N') + std::to_string(s) : pick(names);
-        out.text += "[" + name + "]\r\n";
+        out.text += "[" + names[s] + "]\r\n";
         for (size_t k = rng() % 5; k > 0; --k)
             out.text += "Key" + std::to_string(k) + "=" + value() + "\r\n";
     }
