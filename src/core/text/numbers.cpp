@@ -1,10 +1,12 @@
 #include "text/numbers.h"
 
+#include <array>
 #include <bit>
 #include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace text {
@@ -89,6 +91,32 @@ bool FastDecimal(std::string_view s, double& value) {
 }
 
 #if defined(__SIZEOF_INT128__)
+// "00", "01", ... "99".
+constexpr auto kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs[2 * i] = static_cast<char>('0' + i / 10);
+        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
+// The two digits of `pair` (below 100) just before `end`; returns where they start.
+char* PutPair(char* end, std::uint64_t pair) {
+    std::memcpy(end - 2, kDigitPairs.data() + 2 * pair, 2);
+    return end - 2;
+}
+
+// `value` in decimal just before `end`; returns where it starts.
+char* PutDigits(char* end, std::uint64_t value) {
+    for (; value >= 100; value /= 100)
+        end = PutPair(end, value % 100);
+    if (value >= 10)
+        return PutPair(end, value);
+    *--end = static_cast<char>('0' + value);
+    return end;
+}
+
 // "%f" of a finite value below 2^40 in magnitude, without the general conversion: the value is
 // m / 2^shift exactly, so m * 10^6 / 2^shift is the value in millionths, rounded half to even
 // on the exact remainder as the full conversion rounds. False for anything else.
@@ -116,15 +144,11 @@ bool AppendFixed6Exact(std::string& out, double value) {
     } // else below 2^73 / 2^128 millionths: rounds to 0
     char buf[32];
     char* p = buf + sizeof buf;
-    std::uint64_t whole = millionths / 1000000;
     std::uint64_t fraction = millionths % 1000000;
-    for (int i = 0; i < 6; ++i, fraction /= 10)
-        *--p = static_cast<char>('0' + fraction % 10);
+    for (int i = 0; i < 3; ++i, fraction /= 100)
+        p = PutPair(p, fraction % 100);
     *--p = '.';
-    do {
-        *--p = static_cast<char>('0' + whole % 10);
-        whole /= 10;
-    } while (whole != 0);
+    p = PutDigits(p, millionths / 1000000);
     if (bits >> 63) // the sign as "%f" writes it, on -0.0 and on what rounds to 0 too
         *--p = '-';
     out.append(p, buf + sizeof buf);
