@@ -54,14 +54,14 @@ WrittenSections::Pass::Pass(std::string_view text, const std::vector<Header>& he
     index_.reserve(headers.size());
 }
 
-bool WrittenSections::Pass::IsNameLength(size_t length) const {
+inline bool WrittenSections::Pass::IsNameLength(size_t length) const {
     return length < 64 ? ((shortLengths_ >> length) & 1) != 0
                        : std::binary_search(longLengths_.begin(), longLengths_.end(), length);
 }
 
 // A name holds no "]", so "[name]" is a header only up to the first "]" after its "[", and
 // no other name's header can start at a section's own header.
-void WrittenSections::Pass::Open(size_t at) {
+inline void WrittenSections::Pass::Open(size_t at) {
     if (next_ == headers_.size() || headers_[next_].at != at) {
         opens_.push_back(at);
         return;
@@ -73,7 +73,7 @@ void WrittenSections::Pass::Open(size_t at) {
     ++next_;
 }
 
-void WrittenSections::Pass::Close(size_t at) {
+inline void WrittenSections::Pass::Close(size_t at) {
     for (size_t open : opens_) {
         if (IsNameLength(at - open - 1))
             candidates_.emplace_back(open, at - open - 1);
@@ -82,7 +82,7 @@ void WrittenSections::Pass::Close(size_t at) {
 }
 
 // Line ends count from the first header on, in the section last reached.
-void WrittenSections::Pass::LineEnd(size_t at) {
+inline void WrittenSections::Pass::LineEnd(size_t at) {
     if (next_ == 0 || at <= headers_.front().at)
         return;
     const size_t section = next_ - 1;
