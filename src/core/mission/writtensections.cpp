@@ -3,6 +3,7 @@
 #include "text/bytescanner.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <unordered_map>
 #include <utility>
 

@@ -4,7 +4,6 @@
 // holds a section header ("[Weather]" as a mission name) makes the reader take that section's
 // body from the value, and a value that holds a line end cuts its section or its line short.
 #include <cstddef>
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
