@@ -185,4 +185,17 @@ TEST(WrittenSections, FindsAFaultAfterManyCleanSections) {
     }
 }
 
+// A piece may end between the CR and the LF of a line: the CR is judged with the byte after it.
+TEST(WrittenSections, JudgesALineEndByTheByteAfterIt) {
+    for (const char* next : {"\n\r\n[B]\r\nk=v\r\n", "x\r\n[B]\r\nk=v\r\n"}) {
+        std::string text = "[A]\r\nk=v\r";
+        WrittenSections sections;
+        sections.Note(text, 0);
+        const size_t start = text.size();
+        text += next;
+        sections.Note(text, start);
+        EXPECT_EQ(sections.FirstMisread(text), *next == '\n' ? "" : "A") << next;
+    }
+}
+
 } // namespace
