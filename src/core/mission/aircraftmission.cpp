@@ -58,8 +58,10 @@ std::unique_ptr<CMission> CAircraftMission::Clone() const {
     return std::make_unique<CAircraftMission>(*this);
 }
 
-std::string CAircraftMission::SectionText(int number) const {
-    std::string out = "\r\n[AircraftMission" + text::FormatPadded(number, 3) + "]\r\n";
+void CAircraftMission::AppendSectionText(std::string& out, int number) const {
+    out += "\r\n[AircraftMission";
+    text::AppendPadded(out, number, 3);
+    out += "]\r\n";
     AppendKeyLine(out, "AircraftType=", UnitType);
     AppendCommonBlock(out);
     AppendKeyLine(out, "MissionType=", MissionType);
@@ -69,7 +71,6 @@ std::string CAircraftMission::SectionText(int number) const {
         AppendKeyLine(out, "ObjectiveID=", text::FormatInt(ObjectiveID));
     AppendTextFields(out, *this, kTailFields);
     AppendWaypoints(out);
-    return out;
 }
 
 // The common keys, then those of kTailFields, kReadOnlyFields and ObjectiveID.

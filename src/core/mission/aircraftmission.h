@@ -27,13 +27,13 @@ public:
     // lives until the mission is closed.
     int ObjectiveTarget = 0;
     // The 1-based objective index: as read from the file until the document resolves it,
-    // and as set by the writer just before SectionText.
+    // and as set by the writer just before AppendSectionText.
     int ObjectiveID = 0;
 
     std::unique_ptr<CMission> Clone() const override;
     CAircraftMission* AsFlight() override { return this; }
     const CAircraftMission* AsFlight() const override { return this; }
-    std::string SectionText(int number) const override;
+    void AppendSectionText(std::string& out, int number) const override;
     void Read(const BodyView& body);
     void UpdateIcon() override;
 

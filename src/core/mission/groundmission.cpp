@@ -32,15 +32,16 @@ std::unique_ptr<CMission> CGroundMission::Clone() const {
     return std::make_unique<CGroundMission>(*this);
 }
 
-std::string CGroundMission::SectionText(int number) const {
-    std::string out = "\r\n[GroundMission" + text::FormatPadded(number, 3) + "]\r\n";
+void CGroundMission::AppendSectionText(std::string& out, int number) const {
+    out += "\r\n[GroundMission";
+    text::AppendPadded(out, number, 3);
+    out += "]\r\n";
     AppendKeyLine(out, "GroundObjectType=", UnitType);
     AppendCommonBlock(out);
     AppendKeyLine(out, "StaticMission=", StaticMission);
     AppendKeyLine(out, "NavalObject=", FlagWord(NavalObject));
     AppendKeyLine(out, "Carrier=", FlagWord(Carrier));
     AppendWaypoints(out);
-    return out;
 }
 
 // The common keys, then the four of ground missions.

@@ -14,7 +14,7 @@ public:
     int Carrier = 0;
 
     std::unique_ptr<CMission> Clone() const override;
-    std::string SectionText(int number) const override;
+    void AppendSectionText(std::string& out, int number) const override;
     // `catalog` answers for types whose flags the file does not give.
     void Read(const BodyView& body, const GroundObjectLookup& catalog);
     void UpdateIcon() override;

@@ -38,9 +38,13 @@ void CMission::RenumberWaypoints() {
         w->Number = ++number;
 }
 
-std::string CMission::SectionText(int) const {
-    return {};
+std::string CMission::SectionText(int number) const {
+    std::string out;
+    AppendSectionText(out, number);
+    return out;
 }
+
+void CMission::AppendSectionText(std::string&, int) const {}
 
 void CMission::UpdateIcons() {
     UpdateIcon();

@@ -40,7 +40,9 @@ public:
     virtual std::unique_ptr<CMission> Clone() const;
 
     // The whole section text under the given section number; empty for the base class.
-    virtual std::string SectionText(int number) const;
+    std::string SectionText(int number) const;
+    // The same text appended to `out`, as the writer builds a whole file in one buffer.
+    virtual void AppendSectionText(std::string& out, int number) const;
 
     // Appends a waypoint numbered after the last one and returns it.
     CWaypoint& AddWaypoint();

@@ -19,5 +19,6 @@ public:
 
     // "\r\n[MissionData]\r\n" and the key lines.
     std::string Text() const;
+    void AppendText(std::string& out) const;
     void Read(const BodyView& body);
 };

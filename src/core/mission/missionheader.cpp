@@ -10,9 +10,14 @@ constexpr TextField<CMissionHeader> kFields[] = {
 } // namespace
 
 std::string CMissionHeader::Text() const {
-    std::string out = "[MissionHeader]\r\n";
-    AppendTextFields(out, *this, kFields);
+    std::string out;
+    AppendText(out);
     return out;
+}
+
+void CMissionHeader::AppendText(std::string& out) const {
+    out += "[MissionHeader]\r\n";
+    AppendTextFields(out, *this, kFields);
 }
 
 void CMissionHeader::Read(const BodyView& body) {

@@ -15,5 +15,6 @@ public:
 
     // "[MissionHeader]\r\n" and the key lines.
     std::string Text() const;
+    void AppendText(std::string& out) const;
     void Read(const BodyView& body);
 };

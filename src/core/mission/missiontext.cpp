@@ -13,6 +13,7 @@
 #include "text/stringtable.h"
 
 #include <algorithm>
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
@@ -24,27 +25,50 @@ std::string CommentLine() {
                                                       text::LoadString(StringId::ProductVersion)});
 }
 
-// 1-based place of each mission among the missions of its own kind.
-using IndexMap = std::unordered_map<const CMission*, int>;
-
-void IndexMissions(const MissionModel& doc, IndexMap& air, IndexMap& ground) {
-    for (const auto& m : doc.Missions) {
-        if (dynamic_cast<const CAircraftMission*>(m.get()))
-            air.emplace(m.get(), static_cast<int>(air.size()) + 1);
-        else if (dynamic_cast<const CGroundMission*>(m.get()))
-            ground.emplace(m.get(), static_cast<int>(ground.size()) + 1);
+// 1-based place of each mission among the missions of its own kind, sorted by address: with
+// thousands of missions, a hash map's nodes cost more to build and to reach.
+class MissionNumbers {
+public:
+    void Add(const CMission* mission) {
+        entries_.emplace_back(mission, static_cast<int>(entries_.size()) + 1);
     }
+    void Sort() { std::sort(entries_.begin(), entries_.end(), Before); }
+    // 0 for a mission that is not there; the first place of one that is there twice.
+    int Find(const CMission* mission) const {
+        const auto it =
+            std::lower_bound(entries_.begin(), entries_.end(), Entry{mission, 0}, Before);
+        return it != entries_.end() && it->first == mission ? it->second : 0;
+    }
+
+private:
+    using Entry = std::pair<const CMission*, int>;
+    static bool Before(const Entry& a, const Entry& b) {
+        return std::less<const CMission*>()(a.first, b.first) ||
+               (a.first == b.first && a.second < b.second);
+    }
+    std::vector<Entry> entries_;
+};
+
+void IndexMissions(const MissionModel& doc, MissionNumbers& air, MissionNumbers& ground) {
+    for (const auto& m : doc.Missions) {
+        if (m->AsFlight())
+            air.Add(m.get());
+        else if (dynamic_cast<const CGroundMission*>(m.get()))
+            ground.Add(m.get());
+    }
+    air.Sort();
+    ground.Sort();
 }
 
 // The objective as a section number: its place among the air missions, else among the ground
 // missions. A missing objective is reported, dropped and written as 0; saving goes on.
-int ObjectiveIndex(CAircraftMission& m, const IndexMap& air, const IndexMap& ground,
+int ObjectiveIndex(CAircraftMission& m, const MissionNumbers& air, const MissionNumbers& ground,
                    Prompter& prompter) {
     if (m.ObjectiveMission) {
-        if (const auto it = air.find(m.ObjectiveMission); it != air.end())
-            return it->second;
-        if (const auto it = ground.find(m.ObjectiveMission); it != ground.end())
-            return it->second;
+        if (const int number = air.Find(m.ObjectiveMission))
+            return number;
+        if (const int number = ground.Find(m.ObjectiveMission))
+            return number;
     }
     prompter.Message(StringId::ObjectiveLostOnSave, {MissionDisplayName(m)});
     m.ObjectiveMission = nullptr;
@@ -187,27 +211,30 @@ std::string BuildMissionText(MissionModel& doc, Prompter& prompter) {
         waypoints += m->Waypoints.size();
     out.reserve(1024 + doc.Missions.size() * 512 + waypoints * 192);
     WrittenSections sections;
-    const auto append = [&out, &sections](const std::string& piece) {
+    // Each section is written straight into `out`, then noted.
+    const auto append = [&out, &sections](const auto& write) {
         const size_t start = out.size();
-        out += piece;
+        write(out);
         sections.Note(out, start);
     };
-    append(doc.Header.Text());
-    IndexMap air, ground;
+    append([&doc](std::string& o) { doc.Header.AppendText(o); });
+    MissionNumbers air, ground;
     IndexMissions(doc, air, ground);
-    const auto player = doc.PlayerFlight ? air.find(doc.PlayerFlight) : air.end();
-    doc.Data.PlayerMissionID = text::FormatInt(player == air.end() ? -1 : player->second);
-    append(doc.Data.Text());
-    append(doc.Weather.Text());
+    const int player = air.Find(doc.PlayerFlight);
+    doc.Data.PlayerMissionID = text::FormatInt(player == 0 ? -1 : player);
+    append([&doc](std::string& o) { doc.Data.AppendText(o); });
+    append([&doc](std::string& o) { doc.Weather.AppendText(o); });
     int airCount = 0;
     int groundCount = 0;
     for (auto& m : doc.Missions) {
-        if (auto* flight = dynamic_cast<CAircraftMission*>(m.get())) {
+        if (CAircraftMission* flight = m->AsFlight()) {
             if (!flight->TargetsArea())
                 flight->ObjectiveID = ObjectiveIndex(*flight, air, ground, prompter);
-            append(flight->SectionText(++airCount));
+            const int number = ++airCount;
+            append([flight, number](std::string& o) { flight->AppendSectionText(o, number); });
         } else if (dynamic_cast<const CGroundMission*>(m.get())) {
-            append(m->SectionText(++groundCount));
+            const int number = ++groundCount;
+            append([&m, number](std::string& o) { m->AppendSectionText(o, number); });
         }
     }
     // The text is written as it stands (the format has no escapes), but the user is told.

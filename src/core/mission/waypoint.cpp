@@ -16,19 +16,19 @@ std::string CWaypoint::Text() const {
 }
 
 void CWaypoint::AppendText(std::string& out) const {
-    const auto key = [this, &out](std::string_view name) {
-        out += "Waypoint[";
-        text::AppendPadded(out, Number, 2);
-        out += "].";
-        out += name;
-    };
-    key("Position=");
+    // "Waypoint[07]." once for the five keys.
+    std::string prefix = "Waypoint[";
+    text::AppendPadded(prefix, Number, 2);
+    prefix += "].";
+    out += prefix;
+    out += "Position=";
     AppendPosition(out, Position);
     out += "\r\n";
     const std::pair<std::string_view, const std::string*> lines[] = {
         {"Speed=", &Speed}, {"Size=", &Size}, {"Command=", &Command}, {"Objective=", &Objective}};
     for (const auto& [name, value] : lines) {
-        key(name);
+        out += prefix;
+        out += name;
         out += *value;
         out += "\r\n";
     }

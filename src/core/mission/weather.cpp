@@ -16,9 +16,14 @@ constexpr TextField<CWeather> kFields[] = {
 } // namespace
 
 std::string CWeather::Text() const {
-    std::string out = "\r\n[Weather]\r\n";
-    AppendTextFields(out, *this, kFields);
+    std::string out;
+    AppendText(out);
     return out;
+}
+
+void CWeather::AppendText(std::string& out) const {
+    out += "\r\n[Weather]\r\n";
+    AppendTextFields(out, *this, kFields);
 }
 
 void CWeather::Read(const BodyView& body) {

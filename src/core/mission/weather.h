@@ -20,5 +20,6 @@ public:
 
     // "\r\n[Weather]\r\n" and the key lines.
     std::string Text() const;
+    void AppendText(std::string& out) const;
     void Read(const BodyView& body);
 };

@@ -15,16 +15,17 @@ public:
     void Note(std::string_view text, size_t pieceStart);
 
     // The first section the reader would not read back as written from `text` (the whole
-    // text, once written): its header first found elsewhere, its body cut by a "\n[" of a
-    // value, or a lone CR or LF in it. Empty when every section reads back as written.
+    // text, once written, of which the noted pieces are parts): its header first found
+    // elsewhere, its body cut by a "\n[" of a value, or a lone CR or LF in it. Empty when every
+    // section reads back as written. One pass over the line ends and brackets of the text.
     std::string FirstMisread(std::string_view text) const;
 
 private:
     struct Header {
-        size_t at; // position of its "["
-        std::string name;
+        size_t at;     // position of its "["
+        size_t length; // of its name, which follows the "["
     };
-    size_t SectionAt(size_t position) const;
+    class Pass; // one look at a whole text
 
     std::vector<Header> headers_;
 };

@@ -1,8 +1,12 @@
 #include "text/numbers.h"
 
+#include <array>
+#include <bit>
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace text {
@@ -87,6 +91,76 @@ bool FastDecimal(std::string_view s, double& value) {
     return true;
 }
 
+#if defined(__SIZEOF_INT128__)
+// "00", "01", ... "99".
+constexpr auto kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs[2 * i] = static_cast<char>('0' + i / 10);
+        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
+// The two digits of `pair` (below 100) just before `end`; returns where they start.
+char* PutPair(char* end, std::uint64_t pair) {
+    std::memcpy(end - 2, kDigitPairs.data() + 2 * pair, 2);
+    return end - 2;
+}
+
+// `value` in decimal just before `end`; returns where it starts.
+char* PutDigits(char* end, std::uint64_t value) {
+    for (; value >= 100; value /= 100)
+        end = PutPair(end, value % 100);
+    if (value >= 10)
+        return PutPair(end, value);
+    *--end = static_cast<char>('0' + value);
+    return end;
+}
+
+// "%f" of a finite value below 2^40 in magnitude, without the general conversion: the value is
+// m / 2^shift exactly, so m * 10^6 / 2^shift is the value in millionths, rounded half to even
+// on the exact remainder as the full conversion rounds. False for anything else.
+bool AppendFixed6Exact(std::string& out, double value) {
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const auto biased = static_cast<int>((bits >> 52) & 0x7FF);
+    if (biased >= 1023 + 40)
+        return false;
+    std::uint64_t mantissa = bits & ((std::uint64_t{1} << 52) - 1);
+    int shift = 1074; // a subnormal value
+    if (biased != 0) {
+        mantissa |= std::uint64_t{1} << 52;
+        shift = 1075 - biased; // at least 13 here
+    }
+    std::uint64_t millionths = 0; // below 2^40 * 10^6 < 2^60
+    if (shift < 128) {
+        using U128 = unsigned __int128;
+        const U128 scaled = static_cast<U128>(mantissa) * 1000000u;
+        U128 quotient = scaled >> shift;
+        const U128 rest = scaled - (quotient << shift);
+        const U128 half = U128{1} << (shift - 1);
+        if (rest > half || (rest == half && (quotient & 1) != 0))
+            ++quotient;
+        millionths = static_cast<std::uint64_t>(quotient);
+    } // else below 2^73 / 2^128 millionths: rounds to 0
+    char buf[32];
+    char* p = buf + sizeof buf;
+    std::uint64_t fraction = millionths % 1000000;
+    for (int i = 0; i < 3; ++i, fraction /= 100)
+        p = PutPair(p, fraction % 100);
+    *--p = '.';
+    p = PutDigits(p, millionths / 1000000);
+    if (bits >> 63) // the sign as "%f" writes it, on -0.0 and on what rounds to 0 too
+        *--p = '-';
+    out.append(p, buf + sizeof buf);
+    return true;
+}
+#else
+bool AppendFixed6Exact(std::string&, double) {
+    return false;
+}
+#endif
+
 } // namespace
 
 int AtoI(std::string_view s) {
@@ -139,6 +213,8 @@ std::string FormatFixed6(double value) {
 }
 
 void AppendFixed6(std::string& out, double value) {
+    if (AppendFixed6Exact(out, value))
+        return;
     if (std::isnan(value))
         value = 0.0;
     else if (std::isinf(value))
