@@ -38,7 +38,7 @@ void TreeColumnFit::Fit() {
 }
 
 void TreeColumnFit::Widen(const QTreeWidgetItem& item) {
-    if (held_ || item.isHidden())
+    if (held_)
         return;
     std::vector<Row> rows;
     CollectShown(item, DepthOf(item) + 1, rows);
@@ -66,12 +66,11 @@ bool TreeColumnFit::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-// Rows under collapsed items are not shown and need no room; their parents' rows are.
+// Rows under collapsed items are not shown and need no room; their parents' rows are. Hidden
+// items are counted as shown (the column may be wider than they need, never narrower).
 void TreeColumnFit::CollectShown(const QTreeWidgetItem& parent, int depth, std::vector<Row>& rows) {
     for (int i = 0; i < parent.childCount(); ++i) {
         const QTreeWidgetItem* child = parent.child(i);
-        if (child->isHidden())
-            continue;
         rows.push_back({Indent(depth) + TextEstimate(child->text(0)), child, depth});
         if (child->childCount() > 0 && child->isExpanded())
             CollectShown(*child, depth + 1, rows);

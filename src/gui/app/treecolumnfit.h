@@ -1,10 +1,9 @@
 #pragma once
 // Keeps the only column of a tree widget as wide as the widest label among the rows the tree
-// shows (top-level items and the children of expanded items, hidden items apart), without
-// measuring every label: each label's width is estimated from the advances of its characters,
-// taken from the font once per character, and only the labels with the widest estimates and the
-// rows in the viewport are measured as the view draws them. Longer labels are not cut: the view
-// scrolls sideways to them.
+// shows (top-level items and the children of expanded items), without measuring every label:
+// each label's width is estimated from the advances of its characters, taken from the font once
+// per character, and only the labels with the widest estimates and the rows in the viewport are
+// measured as the view draws them. Longer labels are not cut: the view scrolls sideways to them.
 //
 // A child of the view, which owns it. It sets the column's size mode and follows the view on
 // its own: rows scrolled into the viewport or a larger viewport widen the column when they need
