@@ -64,13 +64,19 @@ private slots:
     void cleanup();
 
     void openingMeasuresABoundedNumberOfLabels();
+    void expandingEverythingAtOnceMeasuresOnce();
     void columnFitsTheWidestShownLabel();
     void visibleRowsFitAfterScrolling();
 
 private:
-    // The width every shown row needs, as the view itself measures it, row by row.
+    // The column's width once the view has dealt with what it was told.
+    int Width() const;
+    // The width every shown row needs, as the view itself measures it, row by row (0: the rows
+    // in the viewport only).
     int NeededWidth(int precision = -1) const;
+    int VisibleRows() const;
     QTreeWidgetItem* FlightItem(int index) const;
+    CountingDelegate* CountLabels();
 
     std::unique_ptr<COrvaneDoc> doc_;
     std::unique_ptr<MessageBoxPrompter> prompter_;
@@ -92,6 +98,11 @@ void TestTreeWidth::cleanup() {
     doc_.reset();
 }
 
+int TestTreeWidth::Width() const {
+    QCoreApplication::processEvents();
+    return tree_->header()->sectionSize(0);
+}
+
 int TestTreeWidth::NeededWidth(int precision) const {
     tree_->header()->setResizeContentsPrecision(precision);
     // Public in the item view, where the tree view overrides it.
@@ -99,60 +110,82 @@ int TestTreeWidth::NeededWidth(int precision) const {
     return view->sizeHintForColumn(0);
 }
 
+int TestTreeWidth::VisibleRows() const {
+    const int rowHeight = tree_->visualItemRect(tree_->topLevelItem(0)).height();
+    return rowHeight > 0 ? tree_->viewport()->height() / rowHeight + 1 : 0;
+}
+
 QTreeWidgetItem* TestTreeWidth::FlightItem(int index) const {
     return tree_->ItemFor(doc_->Missions()[size_t(index)].get());
+}
+
+CountingDelegate* TestTreeWidth::CountLabels() {
+    auto* delegate = new CountingDelegate(tree_.get());
+    tree_->setItemDelegate(delegate);
+    return delegate;
 }
 
 // Opening four times as many missions measures no more labels: the sample and the rows in
 // the viewport, not every row.
 void TestTreeWidth::openingMeasuresABoundedNumberOfLabels() {
-    auto* delegate = new CountingDelegate(tree_.get());
-    tree_->setItemDelegate(delegate);
-    const int rowHeight = tree_->visualItemRect(tree_->topLevelItem(0)).height();
-    QVERIFY(rowHeight > 0);
-    const int visibleRows = tree_->viewport()->height() / rowHeight + 1;
-    QList<int> counts;
+    CountingDelegate* delegate = CountLabels();
+    const int bound = 2 * (TreeColumnFit::kSampled + VisibleRows());
     for (const int flights : {1000, 4000}) {
         delegate->measured = 0;
         doc_->ReadMissionText(Flights({flights}));
         QCOMPARE(doc_->Missions().size(), size_t(flights));
         tree_->viewport()->repaint();
-        QCoreApplication::processEvents();
-        counts << delegate->measured;
-        qInfo("%d flights: %d labels measured on opening", flights, delegate->measured);
-        QCOMPARE(tree_->header()->sectionSize(0), NeededWidth());
+        const int width = Width();
+        const int measured = delegate->measured;
+        qInfo("%d flights: %d labels measured on opening", flights, measured);
+        QVERIFY2(measured <= bound, qPrintable(QString::number(measured)));
+        QCOMPARE(width, NeededWidth());
     }
-    for (const int count : counts)
-        QVERIFY2(count <= 2 * (TreeColumnFit::kSampled + visibleRows),
-                 qPrintable(QString::number(count)));
+}
+
+// "*" on a side expands its flights and their waypoints one by one: one fit follows them all.
+void TestTreeWidth::expandingEverythingAtOnceMeasuresOnce() {
+    doc_->ReadMissionText(Flights({400, 0, 250}));
+    const int opened = Width();
+    CountingDelegate* delegate = CountLabels();
+    tree_->setCurrentItem(FlightItem(0)->parent());
+    QTest::keyClick(tree_.get(), Qt::Key_Asterisk);
+    QVERIFY(FlightItem(399)->isExpanded());
+    QCOMPARE(FlightItem(399)->childCount(), 20);
+    const int width = Width();
+    const int measured = delegate->measured;
+    QVERIFY2(measured <= 2 * (TreeColumnFit::kSampled + VisibleRows()),
+             qPrintable(QString::number(measured)));
+    QVERIFY(width > opened);
+    QCOMPARE(width, NeededWidth());
 }
 
 // The long name is far below the viewport; the long waypoint labels appear on expansion.
 void TestTreeWidth::columnFitsTheWidestShownLabel() {
     doc_->ReadMissionText(Flights({400, 390, 7}));
-    const int opened = tree_->header()->sectionSize(0);
+    const int opened = Width();
     QCOMPARE(opened, NeededWidth());
     QVERIFY(opened > tree_->fontMetrics().horizontalAdvance(QString(60, u'W')));
 
     FlightItem(6)->setExpanded(true);
     QCOMPARE(FlightItem(6)->childCount(), 20);
-    const int expanded = tree_->header()->sectionSize(0);
+    const int expanded = Width();
     QVERIFY(expanded > opened);
     QCOMPARE(expanded, NeededWidth());
     FlightItem(6)->setExpanded(false);
-    QCOMPARE(tree_->header()->sectionSize(0), opened);
+    QCOMPARE(Width(), opened);
 
     // A longer name from the mission dialog: the edited copy takes the mission's place.
     auto renamed = doc_->Missions()[3]->Clone();
     renamed->Name = "Escadrille " + std::string(90, 'W');
     doc_->ReplaceMission(doc_->Missions()[3].get(), std::move(renamed));
-    QVERIFY(tree_->header()->sectionSize(0) > opened);
-    QCOMPARE(tree_->header()->sectionSize(0), NeededWidth());
+    QVERIFY(Width() > opened);
+    QCOMPARE(Width(), NeededWidth());
 
     QFont larger = tree_->font();
     larger.setPointSizeF(larger.pointSizeF() * 2);
     tree_->setFont(larger);
-    QCOMPARE(tree_->header()->sectionSize(0), NeededWidth());
+    QCOMPARE(Width(), NeededWidth());
 }
 
 // Rows scrolled into view keep their whole labels, and the column scrolls sideways to them.
@@ -160,13 +193,11 @@ void TestTreeWidth::visibleRowsFitAfterScrolling() {
     doc_->ReadMissionText(Flights({400, 0, 0}));
     for (int at : {200, 399}) {
         tree_->scrollToItem(FlightItem(at));
-        QCoreApplication::processEvents();
-        QVERIFY(tree_->header()->sectionSize(0) >= NeededWidth(0));
+        QVERIFY(Width() >= NeededWidth(0));
     }
     doc_->ReadMissionText(Flights({400, 399, 0}));
     tree_->scrollToItem(FlightItem(399));
-    QCoreApplication::processEvents();
-    const int width = tree_->header()->sectionSize(0);
+    const int width = Width();
     QVERIFY(width > tree_->viewport()->width());
     QCOMPARE(tree_->horizontalScrollBar()->maximum(), width - tree_->viewport()->width());
 }

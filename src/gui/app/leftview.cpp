@@ -48,7 +48,7 @@ CLeftView::CLeftView(COrvaneDoc& doc, Prompter& prompter, QWidget* parent)
     connect(this, &QTreeWidget::itemDoubleClicked, this, [this] { EditCurrent(); });
     connect(this, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) {
         MakeDeferredWaypointItems(item);
-        columnFit_->Widen(*item);
+        columnFit_->Fit();
     });
     connect(this, &QTreeWidget::itemCollapsed, this, [this] { columnFit_->Fit(); });
     Rebuild();
@@ -139,7 +139,6 @@ QTreeWidgetItem* CLeftView::ItemFor(const void* object) const {
 // The root, the three groups and their sides; areas and targets; every mission in list order.
 // The tree is built apart from the view and handed to it whole, in one insertion.
 void CLeftView::Rebuild() {
-    columnFit_->Hold();
     clear();
     items_.clear();
     size_t waypoints = 0;

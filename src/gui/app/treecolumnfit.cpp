@@ -27,41 +27,50 @@ TreeColumnFit::TreeColumnFit(QTreeWidget& view, Measure measure)
     view_.installEventFilter(this);
     view_.viewport()->installEventFilter(this);
     connect(view_.verticalScrollBar(), &QScrollBar::valueChanged, this,
-            &TreeColumnFit::WidenForViewport);
+            [this] { Ask(Pending::Viewport); });
 }
 
 void TreeColumnFit::Fit() {
-    held_ = false;
+    Ask(Pending::All);
+}
+
+// One queued call for every request until it runs; a paint that comes first runs it.
+void TreeColumnFit::Ask(Pending what) {
+    if (pending_ == Pending::None)
+        QMetaObject::invokeMethod(this, &TreeColumnFit::Flush, Qt::QueuedConnection);
+    pending_ = std::max(pending_, what);
+}
+
+void TreeColumnFit::Flush() {
+    const Pending what = pending_;
+    pending_ = Pending::None;
+    if (what == Pending::All)
+        FitAll();
+    else if (what == Pending::Viewport)
+        WidenForViewport();
+}
+
+void TreeColumnFit::FitAll() {
     std::vector<Row> rows;
     CollectShown(*view_.invisibleRootItem(), 0, rows);
     SetWidth(std::max(WidestSampled(rows), WidestVisible()));
 }
 
-void TreeColumnFit::Widen(const QTreeWidgetItem& item) {
-    if (held_)
-        return;
-    std::vector<Row> rows;
-    CollectShown(item, DepthOf(item) + 1, rows);
-    const int needed = std::max(WidestSampled(rows), WidestVisible());
-    SetWidth(std::max(needed, view_.header()->sectionSize(0)));
-}
-
 void TreeColumnFit::WidenForViewport() {
-    if (held_)
-        return;
     SetWidth(std::max(WidestVisible(), view_.header()->sectionSize(0)));
 }
 
 // A larger viewport shows more rows; a new font or style changes every label's width.
 bool TreeColumnFit::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == view_.viewport() && event->type() == QEvent::Resize) {
-        WidenForViewport();
-    } else if (watched == &view_ &&
-               (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)) {
+    if (watched == view_.viewport()) {
+        if (event->type() == QEvent::Resize)
+            Ask(Pending::Viewport);
+        else if (event->type() == QEvent::Paint && pending_ != Pending::None)
+            Flush();
+    } else if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
         latin_.fill(kUnknown);
         others_.clear();
-        if (!held_)
-            Fit();
+        Ask(Pending::All);
     }
     return QObject::eventFilter(watched, event);
 }

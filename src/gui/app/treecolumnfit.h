@@ -7,8 +7,9 @@
 //
 // A child of the view, which owns it. It sets the column's size mode and follows the view on
 // its own: rows scrolled into the viewport or a larger viewport widen the column when they need
-// it, a new font or style sizes it again. The view's owner calls Fit after its rows or labels
-// change, and Widen after an item is expanded.
+// it, a new font or style sizes it again. The view's owner calls Fit whenever the rows shown or
+// their labels change. The work is done once for any number of requests, before the view next
+// paints or at the next turn of the event loop, whichever comes first.
 #include <QHash>
 #include <QObject>
 
@@ -25,28 +26,31 @@ public:
     // The width the item delegate gives `item`'s label, indentation not included.
     using Measure = std::function<int(const QTreeWidgetItem& item)>;
 
-    // Labels a Fit or a Widen measures besides the rows in the viewport.
+    // Labels one fit measures besides the rows in the viewport.
     static constexpr int kSampled = 32;
 
     TreeColumnFit(QTreeWidget& view, Measure measure);
 
-    // Nothing is measured until the next Fit (e.g. while the tree is rebuilt).
-    void Hold() { held_ = true; }
-    // Sizes the column anew for the rows shown now: it may narrow.
+    // Asks for the column to be sized anew for the rows then shown: it may narrow.
     void Fit();
-    // Widens the column if the rows just shown under `item` need it.
-    void Widen(const QTreeWidgetItem& item);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // What is asked for: widening for the rows in the viewport, or the whole fit.
+    enum class Pending { None, Viewport, All };
+
     struct Row {
         int estimate;
         const QTreeWidgetItem* item;
         int depth;
     };
 
+    void Ask(Pending what);
+    void Flush();
+    void FitAll();
+    void WidenForViewport();
     // The shown rows under `parent`, whose children are at `depth` (0: top level).
     void CollectShown(const QTreeWidgetItem& parent, int depth, std::vector<Row>& rows);
     // The measured width of the rows with the widest estimates.
@@ -58,13 +62,13 @@ private:
     int TextEstimate(const QString& text);
     int Advance(char16_t c);
     int MeasuredAdvance(char16_t c) const;
-    void WidenForViewport();
     void SetWidth(int width);
 
     QTreeWidget& view_;
     Measure measure_;
-    bool held_ = false;
-    // Advances in the view's font, 0 until asked for; Latin-1 in the table, the rest hashed.
+    Pending pending_ = Pending::None;
+    // Advances in the view's font, kUnknown until asked for; Latin-1 in the table, the rest
+    // hashed.
     std::array<int, 256> latin_{};
     QHash<char16_t, int> others_;
 };
