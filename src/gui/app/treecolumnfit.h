@@ -4,6 +4,7 @@
 // each label's width is estimated from the advances of its characters, taken from the font once
 // per character, and only the labels with the widest estimates and the rows in the viewport are
 // measured as the view draws them. Longer labels are not cut: the view scrolls sideways to them.
+// Labels are taken to be drawn in the view's font (items carry no font of their own).
 //
 // A child of the view, which owns it. It sets the column's size mode and follows the view on
 // its own: rows scrolled into the viewport or a larger viewport widen the column when they need
