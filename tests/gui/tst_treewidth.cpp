@@ -6,6 +6,7 @@
 #include "app/treecolumnfit.h"
 #include "document/orvanedoc.h"
 #include "mission/aircraftmission.h"
+#include "mission/waypoint.h"
 #include "platform/messageboxprompter.h"
 
 #include <QHeaderView>
@@ -180,6 +181,16 @@ void TestTreeWidth::columnFitsTheWidestShownLabel() {
     renamed->Name = "Escadrille " + std::string(90, 'W');
     doc_->ReplaceMission(doc_->Missions()[3].get(), std::move(renamed));
     QVERIFY(Width() > opened);
+    QCOMPARE(Width(), NeededWidth());
+
+    // A waypoint of a shown mission relabelled by its dialog.
+    const CMission* flight = doc_->Missions()[0].get();
+    FlightItem(0)->setExpanded(true);
+    CWaypoint edited = *flight->Waypoints[0];
+    edited.Command = "TAKEOFF_" + std::string(120, 'M');
+    const int before = Width();
+    QVERIFY(doc_->ReplaceWaypoint(flight, 0, edited));
+    QVERIFY(Width() > before);
     QCOMPARE(Width(), NeededWidth());
 
     QFont larger = tree_->font();
