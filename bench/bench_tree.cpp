@@ -1,7 +1,8 @@
 // The editor opening a large mission: 4,000 missions of 20 waypoints on the demo theater
 // "Valmerie" (air and ground, both sides), from the file to a window that shows the filled
-// tree and can be used; and the tree's rebuild alone. Runs on the offscreen platform; needs
-// the demo installation.
+// tree and can be used; the tree's rebuild alone; and one mission of the open document expanded
+// and collapsed again, the column following its rows each time. Runs on the offscreen platform;
+// needs the demo installation.
 #include "app/leftview.h"
 #include "app/mainframe.h"
 #include "benchsummary.h"
@@ -134,6 +135,27 @@ void BM_TreeRebuild(benchmark::State& state) {
     }
 }
 
+// A mission halfway down the list, its waypoint items made at its first expansion.
+void BM_ExpandCollapseMission(benchmark::State& state) {
+    Fixture& f = Editor();
+    if (f.doc.Missions().size() != size_t(kMissions) && !f.frame->OpenPath(f.path)) {
+        state.SkipWithError("the mission did not open");
+        return;
+    }
+    CLeftView& tree = *f.frame->LeftView();
+    QTreeWidgetItem* item = tree.ItemFor(f.doc.Missions()[kMissions / 2].get());
+    tree.scrollToItem(item);
+    for (auto _ : state) {
+        for (const bool expanded : {true, false}) {
+            item->setExpanded(expanded);
+            tree.viewport()->repaint();
+            QApplication::processEvents();
+        }
+    }
+    if (item->childCount() != 20)
+        state.SkipWithError("the waypoint items were not made");
+}
+
 void Summary(const BenchSummary& s) {
     std::printf("\nCPU time, median [min - max] of the repetitions, %d missions of 20 waypoints:\n",
                 kMissions);
@@ -141,12 +163,15 @@ void Summary(const BenchSummary& s) {
                 BenchSummary::FormatSeconds(s.Time("BM_OpenToFilledTree/")).c_str());
     std::printf("  tree rebuild alone:    %s\n",
                 BenchSummary::FormatSeconds(s.Time("BM_TreeRebuild/")).c_str());
+    std::printf("  expand and collapse:   %s\n",
+                BenchSummary::FormatSeconds(s.Time("BM_ExpandCollapseMission/")).c_str());
 }
 
 } // namespace
 
 BENCHMARK(BM_OpenToFilledTree)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_TreeRebuild)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ExpandCollapseMission)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -1,4 +1,5 @@
 #include "app/leftview.h"
+#include "app/treecolumnfit.h"
 
 #include "dialogs/missiondialogs.h"
 
@@ -17,7 +18,6 @@
 
 #include <QContextMenuEvent>
 
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
 #include <algorithm>
@@ -42,12 +42,15 @@ CLeftView::CLeftView(COrvaneDoc& doc, Prompter& prompter, QWidget* parent)
     setUniformRowHeights(true);
     // Long labels scroll sideways instead of being cut.
     setTextElideMode(Qt::ElideNone);
-    header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    header()->setStretchLastSection(false);
+    columnFit_ =
+        new TreeColumnFit(*this, [this](const QTreeWidgetItem& item) { return LabelWidth(item); });
     doc_.AddObserver(this);
     connect(this, &QTreeWidget::itemDoubleClicked, this, [this] { EditCurrent(); });
-    connect(this, &QTreeWidget::itemExpanded, this,
-            [this](QTreeWidgetItem* item) { MakeDeferredWaypointItems(item); });
+    connect(this, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) {
+        MakeDeferredWaypointItems(item);
+        columnFit_->Fit();
+    });
+    connect(this, &QTreeWidget::itemCollapsed, this, [this] { columnFit_->Fit(); });
     Rebuild();
 }
 
@@ -66,18 +69,20 @@ void CLeftView::OnDocumentChanged(const DocumentChange& change) {
         break;
     case ChangeKind::Mission:
         if (QTreeWidgetItem* item = items_.value(change.mission))
-            item->setText(0, FromModel(MissionDisplayName(*change.mission)));
+            Relabel(item, FromModel(MissionDisplayName(*change.mission)));
         break;
     case ChangeKind::Waypoints:
-        if (QTreeWidgetItem* item = items_.value(change.mission))
+        if (QTreeWidgetItem* item = items_.value(change.mission)) {
             RefreshWaypointItems(item, *change.mission);
+            columnFit_->Fit();
+        }
         break;
     case ChangeKind::Waypoint: {
         const auto& waypoints = change.mission->Waypoints;
         if (change.waypoint >= 0 && change.waypoint < static_cast<int>(waypoints.size())) {
             const CWaypoint& w = *waypoints[change.waypoint];
             if (QTreeWidgetItem* item = items_.value(&w))
-                item->setText(0, WaypointLabel(w));
+                Relabel(item, WaypointLabel(w));
         }
         break;
     }
@@ -103,6 +108,21 @@ QTreeWidgetItem* CLeftView::NewItem(QTreeWidgetItem* parent, const QString& text
     if (object)
         items_.insert(object, item);
     return item;
+}
+
+// Moves and visibility changes tell of a mission or waypoint too; their labels stay as they were.
+void CLeftView::Relabel(QTreeWidgetItem* item, const QString& text) {
+    if (item->text(0) == text)
+        return;
+    item->setText(0, text);
+    columnFit_->Fit();
+}
+
+int CLeftView::LabelWidth(const QTreeWidgetItem& item) const {
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const QModelIndex index = indexFromItem(&item);
+    return itemDelegateForIndex(index)->sizeHint(option, index).width();
 }
 
 QTreeWidgetItem* CLeftView::ItemFor(const void* object) const {
@@ -143,6 +163,7 @@ void CLeftView::Rebuild() {
     for (QTreeWidgetItem* item : {root, airGroup_, groundGroup_, airSides_[0], airSides_[1],
                                   groundSides_[0], groundSides_[1]})
         item->setExpanded(true);
+    columnFit_->Fit();
     setCurrentItem(root);
 }
 
@@ -236,6 +257,7 @@ void CLeftView::FollowMissionList(const CMission* mission, const CMission* repla
     QTreeWidgetItem* old = replaced ? items_.value(replaced) : nullptr;
     if (!present) {
         RemoveItemOf(mission);
+        columnFit_->Fit();
         return;
     }
     const bool air = dynamic_cast<const CAircraftMission*>(mission) != nullptr;
@@ -247,6 +269,7 @@ void CLeftView::FollowMissionList(const CMission* mission, const CMission* repla
         NewItem(nullptr, FromModel(MissionDisplayName(*mission)), ItemKind::Mission, mission);
     side->insertChild(row, item);
     AddWaypointItems(item, *mission);
+    columnFit_->Fit();
     scrollToItem(item);
 }
 

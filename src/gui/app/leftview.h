@@ -25,6 +25,7 @@ class COrvaneDoc;
 class MissionDialogs;
 class Prompter;
 class QMenu;
+class TreeColumnFit;
 
 class CLeftView : public QTreeWidget, public DocumentObserver {
     Q_OBJECT
@@ -74,6 +75,10 @@ protected:
 
 private:
     static const void* RawObjectOf(const QTreeWidgetItem* item);
+    // A label changed by an edit; the column follows its width.
+    void Relabel(QTreeWidgetItem* item, const QString& text);
+    // The width the item delegate gives the label, as the view measures it.
+    int LabelWidth(const QTreeWidgetItem& item) const;
     // A child of `parent`, or an item of no parent yet when `parent` is null.
     QTreeWidgetItem* NewItem(QTreeWidgetItem* parent, const QString& text, ItemKind kind,
                              const void* object);
@@ -103,6 +108,8 @@ private:
     QTreeWidgetItem* targetSides_[2] = {};
     QTreeWidgetItem* airSides_[2] = {};
     QTreeWidgetItem* groundSides_[2] = {};
+    // Sizes the column to the shown labels without measuring each; a child of the view.
+    TreeColumnFit* columnFit_ = nullptr;
 };
 
 // "WP %.2d (%s)" with the waypoint's number and command.
