@@ -195,11 +195,8 @@ void TestGroundLandingDialogs::init() {
     QVERIFY(WriteValleeInstallation(home_->path()));
     QVERIFY(WriteTestFile(install, QStringLiteral("TERRAIN/Vallee/Cibles.ini"), kTargets));
     QVERIFY(WriteGroundObjects(install));
-    QVERIFY(WriteTestFile(home_->path(), QStringLiteral("options.ini"),
-                          "[GeneralOptions]\r\nlanguage=Fran\xE7"
-                          "ais\r\nAXW1InstallPath=" +
-                              install.toUtf8() +
-                              "/\r\n\r\n[MeasureUnits]\r\nDistance=2\r\nSpeed=2\r\n"));
+    QVERIFY(WriteFrenchOptions(home_->path(), install,
+                               "\r\n[MeasureUnits]\r\nDistance=2\r\nSpeed=2\r\n"));
     ResetTestConfig();
     doc_ = std::make_unique<COrvaneDoc>();
     doc_->ReadMissionText(kMission);

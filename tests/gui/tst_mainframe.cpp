@@ -85,12 +85,7 @@ private slots:
         home_ = std::make_unique<QTemporaryDir>();
         qputenv("CARTAVAL_HOME", home_->path().toUtf8());
         // An options file with an installation, so no first-start question pops up.
-        QFile options(home_->filePath(QStringLiteral("options.ini")));
-        QVERIFY(options.open(QIODevice::WriteOnly));
-        options.write("[GeneralOptions]\r\nlanguage=Fran\xE7"
-                      "ais\r\nAXW1InstallPath=" +
-                      home_->path().toUtf8() + "/\r\n");
-        options.close();
+        QVERIFY(WriteFrenchOptions(home_->path(), home_->path()));
         ResetTestConfig();
         doc_ = std::make_unique<COrvaneDoc>();
         frame_ = std::make_unique<CMainFrame>(*doc_, TestConfig());

@@ -198,10 +198,7 @@ void TestMapCapture::leavingTheMapCapturesButOpeningAnotherMissionDoesNot() {
 
 // The demo mission in a 1024 x 768 map view, and the command with its default view size.
 void TestMapCapture::theCommandLineDrawsTheEditorsBytes() {
-    QVERIFY(WriteTestFile(home_->path(), QStringLiteral("options.ini"),
-                          "[GeneralOptions]\r\nlanguage=Fran\xE7"
-                          "ais\r\nAXW1InstallPath=" +
-                              kDemo.toUtf8() + "/\r\n"));
+    QVERIFY(WriteFrenchOptions(home_->path(), kDemo));
     ResetTestConfig();
     const QString mission = kDemo + QStringLiteral("/Missions/Valmerie_OperationTonnerre.msn");
     ConfigInstallation installation(TestConfig());

@@ -147,10 +147,7 @@ void TestMissionEditing::initTestCase() {
 void TestMissionEditing::init() {
     home_ = std::make_unique<QTemporaryDir>();
     qputenv("CARTAVAL_HOME", home_->path().toUtf8());
-    QVERIFY(WriteTestFile(home_->path(), QStringLiteral("options.ini"),
-                          "[GeneralOptions]\r\nlanguage=Fran\xE7"
-                          "ais\r\nAXW1InstallPath=" +
-                              kDemo.toUtf8() + "/\r\n"));
+    QVERIFY(WriteFrenchOptions(home_->path(), kDemo));
     ResetTestConfig();
     doc_ = std::make_unique<COrvaneDoc>();
     prompter_ = std::make_unique<MessageBoxPrompter>(nullptr);

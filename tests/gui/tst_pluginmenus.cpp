@@ -295,10 +295,7 @@ private slots:
         const QString log = logs.filePath(QStringLiteral("exemple.txt"));
         qputenv("CARTAVAL_EXAMPLE_PLUGIN_LOG", log.toLocal8Bit());
         const auto appFolder = AppFolderWith({{EXAMPLE_PLUGIN, Lib("exemple")}});
-        WriteFile(appFolder->filePath(QStringLiteral("options.ini")),
-                  "[GeneralOptions]\r\nlanguage=Fran\xE7"
-                  "ais\r\nAXW1InstallPath=" +
-                      appFolder->path().toUtf8() + "/\r\n");
+        QVERIFY(WriteFrenchOptions(appFolder->path(), appFolder->path()));
         qputenv("CARTAVAL_HOME", appFolder->path().toUtf8());
         ResetTestConfig();
         COrvaneDoc doc;

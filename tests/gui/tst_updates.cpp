@@ -289,12 +289,7 @@ void TestUpdates::optionsDialogWritesTheOptionAndChecks() {
 // No starts the installer and closes the frame without asking again.
 void TestUpdates::frameOffersToSaveBeforeQuittingForTheInstaller() {
     qputenv("CARTAVAL_HOME", home_->path().toUtf8());
-    QFile options(home_->filePath(QStringLiteral("options.ini")));
-    QVERIFY(options.open(QIODevice::WriteOnly));
-    options.write("[GeneralOptions]\r\nlanguage=Fran\xE7"
-                  "ais\r\nAXW1InstallPath=" +
-                  home_->path().toUtf8() + "/\r\n");
-    options.close();
+    QVERIFY(WriteFrenchOptions(home_->path(), home_->path()));
     ResetTestConfig();
     COrvaneDoc doc;
     CMainFrame frame(doc, TestConfig());

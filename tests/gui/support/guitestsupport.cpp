@@ -184,13 +184,16 @@ bool WriteValleeTheater(const QString& install) {
                          "Alignment=FRIENDLY\r\nTarget[001].Type=Piste\r\n");
 }
 
-bool WriteValleeInstallation(const QString& home) {
-    const QString install = QDir(home).filePath(QStringLiteral("install"));
+bool WriteFrenchOptions(const QString& home, const QString& install, const QByteArray& more) {
     return WriteTestFile(home, QStringLiteral("options.ini"),
                          "[GeneralOptions]\r\nlanguage=Fran\xE7"
                          "ais\r\nAXW1InstallPath=" +
-                             install.toUtf8() + "/\r\n") &&
-           WriteValleeTheater(install);
+                             install.toUtf8() + "/\r\n" + more);
+}
+
+bool WriteValleeInstallation(const QString& home) {
+    const QString install = QDir(home).filePath(QStringLiteral("install"));
+    return WriteFrenchOptions(home, install) && WriteValleeTheater(install);
 }
 
 BoxAnswerer::BoxAnswerer() {

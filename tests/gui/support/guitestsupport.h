@@ -56,6 +56,10 @@ bool WriteTestFile(const QString& root, const QString& relative, const QByteArra
 // green pixels for 40 x 30 km: 100 metres a pixel). False when a file cannot be written.
 bool WriteValleeTheater(const QString& install);
 
+// The options file of the application folder `home`: French, the installation at `install`
+// (so that no first-start question comes up), then `more` as it stands.
+bool WriteFrenchOptions(const QString& home, const QString& install, const QByteArray& more = {});
+
 // An application folder `home` with an options file (French) whose installation is
 // `home`/install, holding the "Vallee" theater above.
 bool WriteValleeInstallation(const QString& home);
