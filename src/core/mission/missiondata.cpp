@@ -14,12 +14,6 @@ constexpr TextField<CMissionData> kFields[] = {
 };
 } // namespace
 
-std::string CMissionData::Text() const {
-    std::string out;
-    AppendText(out);
-    return out;
-}
-
 void CMissionData::AppendText(std::string& out) const {
     out += "\r\n[MissionData]\r\n";
     AppendTextFields(out, *this, kFields);

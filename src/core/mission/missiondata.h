@@ -17,8 +17,7 @@ public:
     std::string AdjustStartPosition;
     std::string AdjustBaseWaypoint;
 
-    // "\r\n[MissionData]\r\n" and the key lines.
-    std::string Text() const;
+    // Appends "\r\n[MissionData]\r\n" and the key lines.
     void AppendText(std::string& out) const;
     void Read(const BodyView& body);
 };

@@ -15,12 +15,6 @@ constexpr TextField<CWeather> kFields[] = {
 };
 } // namespace
 
-std::string CWeather::Text() const {
-    std::string out;
-    AppendText(out);
-    return out;
-}
-
 void CWeather::AppendText(std::string& out) const {
     out += "\r\n[Weather]\r\n";
     AppendTextFields(out, *this, kFields);

@@ -18,8 +18,7 @@ public:
     std::string StartWindDirection;
     std::string WindGustingAmount;
 
-    // "\r\n[Weather]\r\n" and the key lines.
-    std::string Text() const;
+    // Appends "\r\n[Weather]\r\n" and the key lines.
     void AppendText(std::string& out) const;
     void Read(const BodyView& body);
 };
