@@ -1,6 +1,7 @@
 #include "mission/mission.h"
 
 #include "mission/position.h"
+#include "mission/waypointlines.h"
 #include "text/numbers.h"
 
 #include <iterator>
@@ -94,6 +95,12 @@ void CMission::ReadCommon(const BodyView& body, const KeyFinder::Found& found) {
 // Waypoints are numbered from 1 without gaps; the first missing number ends the list. Each
 // waypoint's keys are looked up in the stretch from its own tag to the next number's tag.
 void CMission::ReadWaypoints(const BodyView& body) {
+    const size_t before = Waypoints.size();
+    if (ReadWaypointLines(body.raw, Waypoints)) {
+        for (size_t n = before; n < Waypoints.size(); ++n)
+            Waypoints[n]->UpdateIcon(Alignment);
+        return;
+    }
     const std::vector<size_t> tags = NumberedTags(body.raw, "WAYPOINT", 2);
     Waypoints.reserve(Waypoints.size() + tags.size());
     for (size_t n = 0; n < tags.size(); ++n) {

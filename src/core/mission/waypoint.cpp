@@ -38,15 +38,36 @@ namespace {
 enum WaypointKey : size_t { kPosition, kSpeed, kSize, kCommand, kObjective };
 } // namespace
 
+void CWaypoint::Assign(size_t key, std::string_view value) {
+    switch (key) {
+    case kPosition:
+        Position = ParsePosition(value);
+        break;
+    case kSpeed:
+        Speed.assign(value);
+        break;
+    case kSize:
+        Size.assign(value);
+        break;
+    case kCommand:
+        Command.assign(value);
+        break;
+    case kObjective:
+        Objective.assign(value);
+        break;
+    default:
+        break;
+    }
+}
+
 void CWaypoint::Read(const BodyView& slice) {
-    static const KeyFinder keys{"].POSITION=", "].SPEED=", "].SIZE=", "].COMMAND=", "].OBJECTIVE="};
+    static const KeyFinder keys{kKeyPatterns[0], kKeyPatterns[1], kKeyPatterns[2], kKeyPatterns[3],
+                                kKeyPatterns[4]};
     const KeyFinder::Found found = keys.Find(slice.raw);
-    if (const auto position = found.Value(kPosition))
-        Position = ParsePosition(*position);
-    ReadKey(found, kSpeed, Speed);
-    ReadKey(found, kSize, Size);
-    ReadKey(found, kCommand, Command);
-    ReadKey(found, kObjective, Objective);
+    for (size_t key = 0; key < kKeyPatterns.size(); ++key) {
+        if (const auto value = found.Value(key))
+            Assign(key, *value);
+    }
 }
 
 void CWaypoint::UpdateIcon(std::string_view alignment) {

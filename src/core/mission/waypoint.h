@@ -4,6 +4,7 @@
 #include "graphic/graphicobject.h"
 #include "text/keyvalue.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,11 @@ public:
     // The five key lines.
     std::string Text() const;
     void AppendText(std::string& out) const;
+    // The patterns of the five keys as a reader looks for them; a key's number is its place here.
+    static constexpr std::array<std::string_view, 5> kKeyPatterns = {
+        "].POSITION=", "].SPEED=", "].SIZE=", "].COMMAND=", "].OBJECTIVE="};
+    // Sets the field of key number `key` from the value read for it (not empty).
+    void Assign(size_t key, std::string_view value);
     // Reads the keys from one waypoint's slice of a mission body.
     void Read(const BodyView& slice);
     // Sets IconId from the mission's alignment and this waypoint's command.

@@ -2,6 +2,7 @@
 
 #include "text/bytes.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 
@@ -58,13 +59,11 @@ bool WordBefore(std::string_view body, size_t end, std::string_view word) {
 
 } // namespace
 
-// Each "[" is looked at once, in text order: a tag's "[" comes after the previous tag's, so
-// the first one that completes the next tag is that tag's first occurrence after the previous.
-std::vector<size_t> NumberedTags(std::string_view body, std::string_view word, int digits) {
-    std::vector<size_t> tags;
-    char number[24];
-    size_t length = PaddedDigits(1, digits, number);
-    for (size_t from = word.size(); from < body.size();) {
+size_t FindNumberedTag(std::string_view body, size_t from, std::string_view word, int number,
+                       int digits) {
+    char text[24];
+    const size_t length = PaddedDigits(number, digits, text);
+    for (from = std::max(from, word.size()); from < body.size();) {
         const void* open = std::memchr(body.data() + from, '[', body.size() - from);
         if (!open)
             break;
@@ -72,12 +71,21 @@ std::vector<size_t> NumberedTags(std::string_view body, std::string_view word, i
         from = at + 1;
         if (body.size() - from < length + 2)
             break;
-        if (!SameBytes(body.data() + from, number, length) || body[from + length] != ']' ||
-            body[from + length + 1] != '.' || !WordBefore(body, at, word))
-            continue;
-        tags.push_back(at - word.size());
-        length = PaddedDigits(static_cast<int>(tags.size()) + 1, digits, number);
+        if (SameBytes(body.data() + from, text, length) && body[from + length] == ']' &&
+            body[from + length + 1] == '.' && WordBefore(body, at, word))
+            return at - word.size();
     }
+    return std::string_view::npos;
+}
+
+// Each "[" is looked at once, in text order: a tag's "[" comes after the previous tag's, so
+// the first one that completes the next tag is that tag's first occurrence after the previous.
+std::vector<size_t> NumberedTags(std::string_view body, std::string_view word, int digits) {
+    std::vector<size_t> tags;
+    for (size_t at = FindNumberedTag(body, 0, word, 1, digits); at != std::string_view::npos;
+         at = FindNumberedTag(body, at + word.size() + 1, word, static_cast<int>(tags.size()) + 1,
+                              digits))
+        tags.push_back(at);
     return tags;
 }
 

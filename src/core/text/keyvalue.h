@@ -44,6 +44,9 @@ void ReadKey(const KeyFinder::Found& found, size_t pattern, std::string& field);
 // first tag, then of each next one after the previous one; the first number not found ends
 // the list. `word` is in upper case.
 std::vector<size_t> NumberedTags(std::string_view body, std::string_view word, int digits);
+// The first tag "WORD[number]." whose "[" is at `from` or after: where its word starts, or npos.
+size_t FindNumberedTag(std::string_view body, size_t from, std::string_view word, int number,
+                       int digits);
 
 // key + value + CR LF.
 void AppendKeyLine(std::string& out, std::string_view key, std::string_view value);

@@ -28,7 +28,7 @@ std::vector<size_t> Reference(std::string_view text, std::string_view bytes) {
 } // namespace
 
 // Texts of every length around the block size, with high bytes and NULs among the chosen
-// ones, read from places that are not aligned.
+// ones, read from places that are not aligned and cut out of a longer buffer.
 TEST(ByteScanner, StopsAtEveryChosenByteInOrder) {
     std::mt19937 rng(13);
     const std::string alphabet("\n[]\r\xE9\x80\0ab", 9);
@@ -37,8 +37,10 @@ TEST(ByteScanner, StopsAtEveryChosenByteInOrder) {
         std::string buffer(1 + rng() % 300, '\0');
         for (char& c : buffer)
             c = alphabet[pick(rng)];
+        // Chosen bytes just past the text's end must not be reported.
         const size_t offset = rng() % buffer.size();
-        const std::string_view text = std::string_view(buffer).substr(offset);
+        const size_t length = rng() % 2 ? buffer.size() - offset : rng() % (buffer.size() - offset);
+        const std::string_view text = std::string_view(buffer).substr(offset, length);
         std::string bytes;
         for (size_t n = 1 + rng() % 4; n > 0; --n)
             bytes += alphabet[pick(rng)];
