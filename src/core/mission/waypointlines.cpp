@@ -225,7 +225,7 @@ bool ReadWaypointLines(std::string_view body, std::vector<Owned<CWaypoint>>& out
         if (key < CWaypoint::kKeyPatterns.size() && (seen & (1u << key)) == 0) {
             seen |= 1u << key;
             if (end > from)
-                waypoint->Assign(key, body.substr(from, end - from));
+                waypoint->Assign(key, std::string_view(body.data() + from, end - from));
         }
         line = end + 2;
     }
