@@ -123,7 +123,9 @@ TEST(Format, IgnoresTheProcessLocale) {
 }
 
 // Decimal texts of every length around the limits of the short path (19 digits, 2^53, 22
-// decimals), with and without sign, point or exponent: the same double as strtod, bit for bit.
+// decimals), with and without sign, point or exponent, followed now and then by a byte next to
+// the digits ("/", ":") or above 0xF9: the same double as strtod, bit for bit. Each text is also
+// read as a view between digits that are not its own, which eight-byte reads must not take in.
 TEST(AtoF, GivesStrtodsDoubleForRandomDecimals) {
     std::mt19937_64 rng(1968);
     const auto digits = [&rng](int n) {
@@ -132,6 +134,7 @@ TEST(AtoF, GivesStrtodsDoubleForRandomDecimals) {
             s += static_cast<char>('0' + rng() % 10);
         return s;
     };
+    const std::string after[] = {",5", "/", ":", "\xFA", "\xFF" "7", " ", "e", "."};
     for (int round = 0; round < 200000; ++round) {
         std::string s = rng() % 4 == 0 ? "-" : "";
         s += digits(static_cast<int>(rng() % 21));
@@ -139,10 +142,14 @@ TEST(AtoF, GivesStrtodsDoubleForRandomDecimals) {
             s += "." + digits(static_cast<int>(rng() % 25));
         if (rng() % 10 == 0)
             s += "e" + std::to_string(static_cast<int>(rng() % 40) - 20);
-        if (rng() % 5 == 0)
-            s += ",5";
+        if (rng() % 4 == 0)
+            s += after[rng() % std::size(after)];
         const double expected = std::strtod(s.c_str(), nullptr);
         const double got = text::AtoF(s);
         ASSERT_EQ(std::memcmp(&got, &expected, sizeof got), 0) << s;
+        const std::string buffer = digits(static_cast<int>(rng() % 9)) + s + digits(8);
+        const size_t at = buffer.size() - 8 - s.size();
+        const double inView = text::AtoF(std::string_view(buffer).substr(at, s.size()));
+        ASSERT_EQ(std::memcmp(&inView, &expected, sizeof got), 0) << buffer << " at " << at;
     }
 }
