@@ -49,8 +49,9 @@ void CMission::AppendSectionText(std::string&, int) const {}
 
 void CMission::UpdateIcons() {
     UpdateIcon();
+    const CWaypoint::Side side = CWaypoint::SideOf(Alignment);
     for (auto& w : Waypoints)
-        w->UpdateIcon(Alignment);
+        w->UpdateIcon(side);
 }
 
 CWaypoint& CMission::AddWaypoint() {
@@ -96,9 +97,10 @@ void CMission::ReadCommon(const BodyView& body, const KeyFinder::Found& found) {
 // waypoint's keys are looked up in the stretch from its own tag to the next number's tag.
 void CMission::ReadWaypoints(const BodyView& body) {
     const size_t before = Waypoints.size();
+    const CWaypoint::Side side = CWaypoint::SideOf(Alignment);
     if (ReadWaypointLines(body.raw, Waypoints)) {
         for (size_t n = before; n < Waypoints.size(); ++n)
-            Waypoints[n]->UpdateIcon(Alignment);
+            Waypoints[n]->UpdateIcon(side);
         return;
     }
     const std::vector<size_t> tags = NumberedTags(body.raw, "WAYPOINT", 2);
@@ -107,7 +109,7 @@ void CMission::ReadWaypoints(const BodyView& body) {
         const size_t end = n + 1 < tags.size() ? tags[n + 1] : body.raw.size();
         auto wp = std::make_unique<CWaypoint>(static_cast<int>(n) + 1);
         wp->Read(body.Slice(tags[n], end));
-        wp->UpdateIcon(Alignment);
+        wp->UpdateIcon(side);
         Waypoints.push_back(std::move(wp));
     }
 }

@@ -71,13 +71,24 @@ void CWaypoint::Read(const BodyView& slice) {
 }
 
 void CWaypoint::UpdateIcon(std::string_view alignment) {
+    UpdateIcon(SideOf(alignment));
+}
+
+CWaypoint::Side CWaypoint::SideOf(std::string_view alignment) {
+    if (text::EqualsNoCase(alignment, "FRIENDLY"))
+        return Side::Friendly;
+    if (text::EqualsNoCase(alignment, "ENEMY"))
+        return Side::Enemy;
+    return Side::Other;
+}
+
+void CWaypoint::UpdateIcon(Side side) {
     IconWidth = 24;
     IconHeight = 24;
-    const bool friendly = text::EqualsNoCase(alignment, "FRIENDLY");
-    const bool enemy = text::EqualsNoCase(alignment, "ENEMY");
     IconId = BitmapId::Waypoint;
-    if (!friendly && !enemy)
+    if (side == Side::Other)
         return;
+    const bool friendly = side == Side::Friendly;
     if (text::EqualsNoCase(Command, "INITIAL_POINT"))
         IconId = friendly ? BitmapId::WaypointInitialFriendly : BitmapId::WaypointInitialEnemy;
     else if (text::EqualsNoCase(Command, "OBJECTIVE_POINT"))

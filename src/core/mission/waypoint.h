@@ -32,4 +32,8 @@ public:
     void Read(const BodyView& slice);
     // Sets IconId from the mission's alignment and this waypoint's command.
     void UpdateIcon(std::string_view alignment);
+    // The same with the alignment looked at once for all the waypoints of a mission.
+    enum class Side { Other, Friendly, Enemy };
+    static Side SideOf(std::string_view alignment);
+    void UpdateIcon(Side side);
 };
