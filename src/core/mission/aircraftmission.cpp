@@ -87,8 +87,8 @@ const KeyFinder& CAircraftMission::Keys() {
 }
 
 void CAircraftMission::Read(const BodyView& body) {
-    const KeyFinder::Found found = Keys().Find(body.raw);
-    ReadCommon(body, found);
+    const KeyFinder::Found found = ReadWaypointsAndFind(Keys(), body);
+    ReadCommon(found);
     constexpr size_t kTail = kCommonPatterns;
     constexpr size_t kReadOnly = kTail + std::size(kTailFields);
     constexpr size_t kObjectiveId = kReadOnly + std::size(kReadOnlyFields);

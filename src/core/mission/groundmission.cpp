@@ -58,8 +58,8 @@ const KeyFinder& CGroundMission::Keys() {
 }
 
 void CGroundMission::Read(const BodyView& body, const GroundObjectLookup& catalog) {
-    const KeyFinder::Found found = Keys().Find(body.raw);
-    ReadCommon(body, found);
+    const KeyFinder::Found found = ReadWaypointsAndFind(Keys(), body);
+    ReadCommon(found);
     ReadKey(found, kCommonPatterns, UnitType);
     ReadKey(found, kCommonPatterns + 1, StaticMission);
     const auto naval = FlagFromFile(found, kCommonPatterns + 2);

@@ -86,22 +86,23 @@ void CMission::AddCommonPatterns(std::vector<std::string>& patterns) {
     patterns.emplace_back("\r\nPOSITION=");
 }
 
-void CMission::ReadCommon(const BodyView& body, const KeyFinder::Found& found) {
+void CMission::ReadCommon(const KeyFinder::Found& found) {
     ReadTextFields(*this, kCommonFields, found, 0);
     if (const auto position = found.Value(std::size(kCommonFields)))
         Position = ParsePosition(*position);
-    ReadWaypoints(body);
+    const CWaypoint::Side side = CWaypoint::SideOf(Alignment);
+    for (auto& w : Waypoints)
+        w->UpdateIcon(side);
 }
 
 // Waypoints are numbered from 1 without gaps; the first missing number ends the list. Each
 // waypoint's keys are looked up in the stretch from its own tag to the next number's tag.
-void CMission::ReadWaypoints(const BodyView& body) {
-    const size_t before = Waypoints.size();
-    const CWaypoint::Side side = CWaypoint::SideOf(Alignment);
-    if (ReadWaypointLines(body.raw, Waypoints)) {
-        for (size_t n = before; n < Waypoints.size(); ++n)
-            Waypoints[n]->UpdateIcon(side);
-        return;
+KeyFinder::Found CMission::ReadWaypointsAndFind(const KeyFinder& keys, const BodyView& body) {
+    WaypointLineMap lines;
+    if (ReadWaypointLines(body.raw, Waypoints, &lines)) {
+        if (lines.firstTag == std::string_view::npos)
+            return keys.Find(body.raw);
+        return keys.FindWithLines(body.raw, lines.firstTag, lines.otherLines, 'W');
     }
     const std::vector<size_t> tags = NumberedTags(body.raw, "WAYPOINT", 2);
     Waypoints.reserve(Waypoints.size() + tags.size());
@@ -109,9 +110,9 @@ void CMission::ReadWaypoints(const BodyView& body) {
         const size_t end = n + 1 < tags.size() ? tags[n + 1] : body.raw.size();
         auto wp = std::make_unique<CWaypoint>(static_cast<int>(n) + 1);
         wp->Read(body.Slice(tags[n], end));
-        wp->UpdateIcon(side);
         Waypoints.push_back(std::move(wp));
     }
+    return keys.Find(body.raw);
 }
 
 std::string MissionDisplayName(const CMission& mission) {

@@ -65,11 +65,11 @@ protected:
     // first (numbers 0 to kCommonPatterns - 1).
     static constexpr size_t kCommonPatterns = 11;
     static void AddCommonPatterns(std::vector<std::string>& patterns);
-    // Common keys, position and waypoints (with their icons).
-    void ReadCommon(const BodyView& body, const KeyFinder::Found& found);
-
-private:
-    void ReadWaypoints(const BodyView& body);
+    // Reads the waypoints, then finds `keys` in the body; over the waypoints' lines, only the
+    // lines that are not a waypoint's are looked at when that gives the same result.
+    KeyFinder::Found ReadWaypointsAndFind(const KeyFinder& keys, const BodyView& body);
+    // Common keys, position, and the waypoints' icons.
+    void ReadCommon(const KeyFinder::Found& found);
 };
 
 // Name + " (" + Size + " x " + UnitType + ")".

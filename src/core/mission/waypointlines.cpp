@@ -180,13 +180,18 @@ private:
 
 } // namespace
 
-bool ReadWaypointLines(std::string_view body, std::vector<Owned<CWaypoint>>& out) {
+bool ReadWaypointLines(std::string_view body, std::vector<Owned<CWaypoint>>& out,
+                       WaypointLineMap* map) {
     const size_t before = out.size();
     const auto giveUp = [&] {
         out.erase(out.begin() + static_cast<std::ptrdiff_t>(before), out.end());
+        if (map)
+            *map = {};
         return false;
     };
     size_t line = FindNumberedTag(body, 0, "WAYPOINT", 1, 2);
+    if (map)
+        *map = {line, {}};
     if (line == npos)
         return true;
     NextTag next;
@@ -207,6 +212,8 @@ bool ReadWaypointLines(std::string_view body, std::vector<Owned<CWaypoint>>& out
             next.Set(waypoint->Number + 1);
             ours = true;
         }
+        if (!ours && map)
+            map->otherLines.push_back(line);
         // The bytes after the tag's "]" and the key, or the whole line of another kind, must
         // hold no "]" and end in CR LF.
         size_t from = line;

@@ -13,6 +13,17 @@
 
 class CWaypoint;
 
-// Appends the waypoints of `body` to `out` and returns true; returns false when the layout
-// differs from the one above, after removing what it appended.
-bool ReadWaypointLines(std::string_view body, std::vector<Owned<CWaypoint>>& out);
+// What the walk saw of the lines from the first tag on, for a reader that looks for other keys
+// in the same body: where the first tag stands (npos without waypoints) and where each line
+// there starts that is not a waypoint's. Every line there ends in CR LF, the last one perhaps
+// in CR alone, and every waypoint's line starts with a case of "W".
+struct WaypointLineMap {
+    size_t firstTag = std::string_view::npos;
+    std::vector<size_t> otherLines;
+};
+
+// Appends the waypoints of `body` to `out` and returns true, with the lines described in `map`
+// when one is given; returns false when the layout differs from the one above, after removing
+// what it appended.
+bool ReadWaypointLines(std::string_view body, std::vector<Owned<CWaypoint>>& out,
+                       WaypointLineMap* map = nullptr);

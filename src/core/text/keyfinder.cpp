@@ -221,40 +221,75 @@ bool KeyFinder::MatchesAt(std::string_view body, size_t start, size_t pattern,
     return true;
 }
 
-void KeyFinder::ScanGroup(const Group& group, std::string_view body, Found& found,
+void KeyFinder::TryAnchor(const Group& group, std::string_view body, size_t hit, Found& found,
+                          size_t& waiting, size_t& missing) const {
+    const unsigned char* upper = Bytes().upper;
+    const unsigned char key = upper[static_cast<unsigned char>(body[hit + group.pick])];
+    for (size_t j = group.first[key]; j < group.first[key + 1]; ++j) {
+        const size_t i = group.order[j];
+        const size_t offset = placed_[i].anchorOffset;
+        if (found.at_[i] != npos || hit < offset || !MatchesAt(body, hit - offset, i, upper))
+            continue;
+        found.at_[i] = hit - offset;
+        --waiting;
+        --missing;
+    }
+}
+
+void KeyFinder::ScanGroup(const Group& group, std::string_view body, size_t scanEnd, Found& found,
                           size_t& missing) const {
     size_t waiting = group.order.size();
-    const unsigned char* upper = Bytes().upper;
     const char* data = body.data();
-    for (size_t from = 0; waiting > 0 && missing > 0 && from < body.size();) {
-        const void* at = std::memchr(data + from, group.anchor, body.size() - from);
+    for (size_t from = 0; waiting > 0 && missing > 0 && from < scanEnd;) {
+        const void* at = std::memchr(data + from, group.anchor, scanEnd - from);
         if (!at)
             break;
         const auto hit = static_cast<size_t>(static_cast<const char*>(at) - data);
         from = hit + 1;
         if (hit + group.pick >= body.size())
             break;
-        const unsigned char key = upper[static_cast<unsigned char>(data[hit + group.pick])];
-        for (size_t j = group.first[key]; j < group.first[key + 1]; ++j) {
-            const size_t i = group.order[j];
-            const size_t offset = placed_[i].anchorOffset;
-            if (found.at_[i] != npos || hit < offset || !MatchesAt(body, hit - offset, i, upper))
-                continue;
-            found.at_[i] = hit - offset;
-            --waiting;
-            --missing;
-        }
+        TryAnchor(group, body, hit, found, waiting, missing);
     }
 }
 
 KeyFinder::Found KeyFinder::Find(std::string_view body) const {
+    return FindWithLines(body, body.size(), {}, '\0');
+}
+
+KeyFinder::Found KeyFinder::FindWithLines(std::string_view body, size_t linesFrom,
+                                          std::span<const size_t> otherLines,
+                                          char lineStart) const {
     Found found;
     found.body_ = body;
     found.finder_ = this;
     std::fill_n(found.at_.begin(), patterns_.size(), npos);
+    size_t scanEnd = std::min(linesFrom, body.size());
+    if (scanEnd < body.size()) {
+        // Every anchor must be a line feed and no pattern may go on with the lines' letter.
+        const auto letter = Bytes().upper[static_cast<unsigned char>(lineStart)];
+        for (const Group& group : groups_) {
+            if (group.anchor != '\n' || group.first[letter] != group.first[letter + 1])
+                scanEnd = body.size();
+        }
+        if (!plain_.empty())
+            scanEnd = body.size();
+    }
     size_t missing = patterns_.size() - plain_.size();
     for (const Group& group : groups_)
-        ScanGroup(group, body, found, missing);
+        ScanGroup(group, body, scanEnd, found, missing);
+    if (scanEnd < body.size()) {
+        for (const Group& group : groups_) {
+            size_t waiting = group.order.size();
+            for (size_t line : otherLines) {
+                if (missing == 0 || waiting == 0)
+                    break;
+                if (line < scanEnd + 1 || line > body.size() || body[line - 1] != '\n' ||
+                    line - 1 + group.pick >= body.size())
+                    continue;
+                TryAnchor(group, body, line - 1, found, waiting, missing);
+            }
+        }
+    }
     for (size_t i : plain_)
         found.at_[i] = FirstOccurrence(body, patterns_[i]);
     return found;

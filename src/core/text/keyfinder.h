@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,6 +50,13 @@ public:
     const std::string& Pattern(size_t i) const { return patterns_[i]; }
 
     Found Find(std::string_view body) const;
+    // The same result as Find for a body known to be made, from `linesFrom` on, of lines that
+    // end in CR LF (the last one may keep only its CR) and start either with a case of the
+    // letter `lineStart` or at one of `otherLines` (ascending). When every pattern follows a
+    // line feed and none can go on with that letter, only the line feeds before `otherLines`
+    // are looked at in that stretch; otherwise the whole body is searched.
+    Found FindWithLines(std::string_view body, size_t linesFrom, std::span<const size_t> otherLines,
+                        char lineStart) const;
 
     // One pattern alone: its first position in `body` (npos when absent), and the value that
     // follows a pattern of `length` bytes found at `at`, by the rules above.
@@ -72,7 +80,12 @@ private:
 
     void Add(std::string_view pattern);
     void BuildGroups();
-    void ScanGroup(const Group& group, std::string_view body, Found& found, size_t& missing) const;
+    // The anchors before `scanEnd`; the patterns are matched against the whole body.
+    void ScanGroup(const Group& group, std::string_view body, size_t scanEnd, Found& found,
+                   size_t& missing) const;
+    // The candidates at one anchor.
+    void TryAnchor(const Group& group, std::string_view body, size_t hit, Found& found,
+                   size_t& waiting, size_t& missing) const;
     // `upper`: the code page's upper-case byte of each byte.
     bool MatchesAt(std::string_view body, size_t start, size_t pattern,
                    const unsigned char* upper) const;

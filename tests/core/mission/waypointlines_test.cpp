@@ -1,5 +1,6 @@
 #include "mission/waypoint.h"
 #include "mission/waypointlines.h"
+#include "text/keyfinder.h"
 #include "text/keyvalue.h"
 #include "text/numbers.h"
 
@@ -66,8 +67,9 @@ std::string RandomBody(std::mt19937& rng) {
             tag = "WAYPOINT[" + text::FormatPadded(n, 2) + "].";
         const int lines = static_cast<int>(rng() % 7);
         for (int l = 0; l < lines; ++l) {
-            if (chance(4)) {
-                body += chance(50) ? "\r\n" : "Other=1\r\n";
+            if (chance(6)) {
+                body +=
+                    pick({"\r\n", "Other=1\r\n", "name=Late\r\n", "Speed=9\r\n", "\nNote=2\r\n"});
                 continue;
             }
             std::string line = tag;
@@ -80,7 +82,7 @@ std::string RandomBody(std::mt19937& rng) {
         }
     }
     if (chance(10))
-        body += "Trailer=1\r\n";
+        body += chance(50) ? "Trailer=1\r\n" : "NAME=Last\r\n";
     // A body read from a file stops at the next section's "[", after the CR of its last line.
     if (chance(50) && body.ends_with("\r\n"))
         body.pop_back();
@@ -131,4 +133,33 @@ TEST(WaypointLines, ReadThreeDigitNumbers) {
     EXPECT_EQ(walk[100]->Position.x, 101.0);
     EXPECT_EQ(walk[100]->Speed, "202");
     EXPECT_EQ(Describe(walk, 0), Describe(GeneralReading(body), 0));
+}
+
+// A mission's own keys, looked for over the waypoints' lines only where a line is not a
+// waypoint's, are found where the search of the whole body finds them. The second set has a
+// key that could go on a waypoint's line: it must take the whole search.
+TEST(WaypointLines, LeaveTheMissionKeysWhereTheWholeSearchFindsThem) {
+    const KeyFinder mission{
+        "\r\nNAME=", "\r\nSPEED=", "\nNOTE=", "\r\nTRAILER=", "\r\nOTHER=", "\r\nPOSITION="};
+    const KeyFinder withW{"\r\nNAME=", "\r\nWAYPOINT[02].SPEED=", "\r\nSPEED="};
+    std::mt19937 rng(2026);
+    int compared = 0;
+    for (int round = 0; round < 20000; ++round) {
+        const std::string body = RandomBody(rng);
+        std::vector<Owned<CWaypoint>> walk;
+        WaypointLineMap lines;
+        if (!ReadWaypointLines(body, walk, &lines) || lines.firstTag == std::string_view::npos)
+            continue;
+        ++compared;
+        for (const KeyFinder* keys : {&mission, &withW}) {
+            const KeyFinder::Found all = keys->Find(body);
+            const KeyFinder::Found some =
+                keys->FindWithLines(body, lines.firstTag, lines.otherLines, 'W');
+            for (size_t i = 0; i < keys->size(); ++i) {
+                ASSERT_EQ(some.Has(i), all.Has(i)) << testing::PrintToString(body) << " " << i;
+                ASSERT_EQ(some.Value(i), all.Value(i)) << testing::PrintToString(body) << " " << i;
+            }
+        }
+    }
+    EXPECT_GT(compared, 4000);
 }
