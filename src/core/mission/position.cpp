@@ -2,8 +2,30 @@
 
 #include "text/numbers.h"
 
+namespace {
+// Three short decimals between commas, as the editor writes them, are read in one pass: each
+// is what AtoF makes of it, as no comma can belong to a number.
+bool ParseShortPosition(std::string_view value, Point3& out) {
+    const char* p = value.data();
+    const char* const end = p + value.size();
+    double xyz[3];
+    for (int i = 0; i < 3; ++i) {
+        if (i > 0 && (p == end || *p++ != ','))
+            return false;
+        if (!text::ReadShortDecimal(p, end, xyz[i]))
+            return false;
+    }
+    if (p != end)
+        return false;
+    out = {xyz[0], xyz[1], xyz[2]};
+    return true;
+}
+} // namespace
+
 Point3 ParsePosition(std::string_view value) {
     Point3 p;
+    if (ParseShortPosition(value, p))
+        return p;
     const size_t c1 = value.find(',');
     p.x = text::AtoF(value.substr(0, c1));
     if (c1 == std::string_view::npos)

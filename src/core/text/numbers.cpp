@@ -56,18 +56,16 @@ size_t DecimalLength(std::string_view s) {
     return i;
 }
 
-// Digits with an optional point and no exponent, at most 19 digits whose value is below 2^53
-// and at most 22 of them after the point: the value is that integer divided by an exact
-// power of ten, which the division rounds once, as a full conversion does. Anything else is
-// left to the full conversion (returns false).
-bool FastDecimal(std::string_view s, double& value) {
-    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    const char* p = s.data();
-    const char* const end = p + s.size();
-    // Past 19 digits the mantissa might not fit: those numbers go to the full conversion.
-    const char* const stop = s.size() > 20 ? p + 20 : end;
+// Digits with an optional point, as the short path below reads them.
+struct DecimalDigits {
+    unsigned long long mantissa = 0;
+    size_t digits = 0;   // before and after the point
+    size_t decimals = 0; // after it
+};
+
+// The digits and point from `p`, not past `stop`; returns where they end. The mantissa is
+// kept in a local: the bytes read could otherwise be taken to alias it.
+const char* ScanDecimal(const char* p, const char* stop, DecimalDigits& d) {
     unsigned long long mantissa = 0;
     const char* const digitsStart = p;
     while (p < stop && IsDigit(*p))
@@ -81,14 +79,36 @@ bool FastDecimal(std::string_view s, double& value) {
         decimals = static_cast<size_t>(p - point);
         digits += decimals;
     }
+    d = {mantissa, digits, decimals};
+    return p;
+}
+
+// At most 19 digits whose value is below 2^53 and at most 22 of them after the point: the
+// value is that integer divided by an exact power of ten, which the division rounds once, as
+// a full conversion does. False for anything else.
+bool ShortValue(const DecimalDigits& d, double& value) {
+    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (d.digits == 0 || d.digits > 19 || d.decimals > 22 || d.mantissa > (1ULL << 53))
+        return false;
+    value = static_cast<double>(d.mantissa) / kPowers[d.decimals];
+    return true;
+}
+
+// Digits with an optional point and no exponent that ShortValue takes; anything else is left
+// to the full conversion (returns false).
+bool FastDecimal(std::string_view s, double& value) {
+    const char* const end = s.data() + s.size();
+    // Past 19 digits the mantissa might not fit: those numbers go to the full conversion.
+    const char* const stop = s.size() > 20 ? s.data() + 20 : end;
+    DecimalDigits d;
+    const char* const p = ScanDecimal(s.data(), stop, d);
     if (p == stop && stop != end)
         return false; // more to read than the fast path takes
-    if (digits == 0 || digits > 19 || decimals > 22 || mantissa > (1ULL << 53))
+    if (!ShortValue(d, value))
         return false;
-    if (p < end && (*p == 'e' || *p == 'E'))
-        return false;
-    value = static_cast<double>(mantissa) / kPowers[decimals];
-    return true;
+    return !(p < end && (*p == 'e' || *p == 'E'));
 }
 
 #if defined(__SIZEOF_INT128__)
@@ -204,6 +224,22 @@ double AtoF(std::string_view s) {
         value = tiny ? 0.0 : HUGE_VAL;
     }
     return negative ? -value : value;
+}
+
+bool ReadShortDecimal(const char*& p, const char* end, double& value) {
+    const char* q = p;
+    const bool negative = q < end && *q == '-';
+    if (negative)
+        ++q;
+    const char* const stop = end - q > 20 ? q + 20 : end;
+    DecimalDigits d;
+    q = ScanDecimal(q, stop, d);
+    double magnitude = 0.0;
+    if ((q == stop && stop != end) || !ShortValue(d, magnitude))
+        return false;
+    value = negative ? -magnitude : magnitude;
+    p = q;
+    return true;
 }
 
 std::string FormatFixed6(double value) {

@@ -15,6 +15,11 @@ int AtoI(std::string_view s);
 // cannot continue the number; no number gives 0. Hexadecimal, "inf" and "nan" forms
 // are not numbers here.
 double AtoF(std::string_view s);
+// "[-]digits[.digits]" without exponent from `p` (before `end`), read as AtoF reads such a
+// number when nothing but a byte that is neither a digit nor "." nor "e" follows it: moves `p`
+// past it and returns true, or returns false for any number AtoF must read the long way (more
+// than 19 digits, more than 22 decimals, beyond 2^53) and for no digits at all.
+bool ReadShortDecimal(const char*& p, const char* end, double& value);
 
 // "%f": fixed notation, six decimals. Never "inf" or "nan", which AtoF does not read: an
 // infinity (what AtoF makes of "1e999") is written as the largest finite value of its sign,

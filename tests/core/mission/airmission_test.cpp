@@ -1,14 +1,18 @@
 #include "ids/bitmapids.h"
 #include "ids/stringids.h"
 #include "mission/aircraftmission.h"
-#include "mission/position.h"
 #include "mission/groundmission.h"
-#include "mission/missiontext.h"
 #include "mission/missionmodel.h"
+#include "mission/missiontext.h"
+#include "mission/position.h"
 #include "msntext.h"
 #include "recordingprompter.h"
+#include "text/numbers.h"
 
 #include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
 
 namespace {
 
@@ -238,4 +242,33 @@ TEST(AirMission, ObjectiveIndicesBeyondTheirListAreReported) {
     EXPECT_EQ(air[0]->ObjectiveMission, nullptr);
     EXPECT_EQ(air[2]->ObjectiveMission, doc.GroundMissions()[0]);
     EXPECT_EQ(air[3]->ObjectiveMission, nullptr);
+}
+
+// Random positions made of digits, points, signs, commas, exponents and spaces: each part is
+// what AtoF makes of the text between its commas, bit for bit, however the position is read.
+TEST(AirMission, PositionsReadAsTheirPartsOneByOne) {
+    const auto reference = [](std::string_view value) {
+        double xyz[3] = {0, 0, 0};
+        for (int i = 0; i < 3; ++i) {
+            const size_t comma = i < 2 ? value.find(',') : std::string_view::npos;
+            xyz[i] = text::AtoF(value.substr(0, comma));
+            if (comma == std::string_view::npos)
+                break;
+            value.remove_prefix(comma + 1);
+        }
+        return Point3{xyz[0], xyz[1], xyz[2]};
+    };
+    const std::string pieces[] = {"0", "7", "123456", "000000", ".",           "-", "+",
+                                  ",", "e", "1e3",    " ",      "99999999999", "5", "x"};
+    std::mt19937 rng(7);
+    for (int round = 0; round < 100000; ++round) {
+        std::string value;
+        for (int n = static_cast<int>(rng() % 12); n > 0; --n)
+            value += pieces[rng() % std::size(pieces)];
+        const Point3 got = ParsePosition(value);
+        const Point3 expected = reference(value);
+        ASSERT_EQ(std::memcmp(&got.x, &expected.x, sizeof got.x), 0) << value;
+        ASSERT_EQ(std::memcmp(&got.y, &expected.y, sizeof got.y), 0) << value;
+        ASSERT_EQ(std::memcmp(&got.z, &expected.z, sizeof got.z), 0) << value;
+    }
 }
