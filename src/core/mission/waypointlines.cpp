@@ -68,86 +68,103 @@ std::uint64_t Load8(const char* p) {
     return word;
 }
 
-// A key pattern of at most 16 bytes as two words: a body byte b matches when b | mask equals
-// the folded byte (mask 0x20 on letters, 0 on other bytes, 0xFF past the pattern's end).
+// A key pattern of at most 16 bytes as two words in memory order: a body byte b matches when
+// b | mask equals the folded byte (mask 0x20 on letters, 0 on other bytes, 0xFF past the
+// pattern's end).
 struct FoldedKey {
     std::uint64_t bits[2];
     std::uint64_t mask[2];
 };
 
-const std::array<FoldedKey, CWaypoint::kKeyPatterns.size()>& FoldedKeys() {
-    static const auto keys = [] {
-        std::array<FoldedKey, CWaypoint::kKeyPatterns.size()> folded{};
-        for (size_t k = 0; k < folded.size(); ++k) {
-            const std::string_view pattern = CWaypoint::kKeyPatterns[k];
-            unsigned char bits[16];
-            unsigned char mask[16];
-            std::memset(bits, 0xFF, sizeof bits);
-            std::memset(mask, 0xFF, sizeof mask);
-            for (size_t i = 0; i < pattern.size() && i < sizeof bits; ++i) {
-                const bool letter = pattern[i] >= 'A' && pattern[i] <= 'Z';
-                mask[i] = letter ? 0x20 : 0;
-                bits[i] = static_cast<unsigned char>(pattern[i] | mask[i]);
+constexpr auto kFoldedKeys = [] {
+    std::array<FoldedKey, CWaypoint::kKeyPatterns.size()> folded{};
+    for (size_t k = 0; k < folded.size(); ++k) {
+        const std::string_view pattern = CWaypoint::kKeyPatterns[k];
+        for (size_t word = 0; word < 2; ++word) {
+            std::array<unsigned char, 8> bits{};
+            std::array<unsigned char, 8> mask{};
+            for (size_t i = 0; i < 8; ++i) {
+                const size_t at = 8 * word + i;
+                const bool letter = at < pattern.size() && pattern[at] >= 'A' && pattern[at] <= 'Z';
+                mask[i] = at >= pattern.size() ? 0xFF : letter ? 0x20 : 0;
+                bits[i] = at >= pattern.size()
+                              ? 0xFF
+                              : static_cast<unsigned char>(static_cast<unsigned char>(pattern[at]) |
+                                                           mask[i]);
             }
-            std::memcpy(folded[k].bits, bits, sizeof bits);
-            std::memcpy(folded[k].mask, mask, sizeof mask);
+            folded[k].bits[word] = std::bit_cast<std::uint64_t>(bits);
+            folded[k].mask[word] = std::bit_cast<std::uint64_t>(mask);
         }
-        return folded;
-    }();
-    return keys;
-}
-
-// Whether key `k` stands at `at`, eight bytes at a time where the body has sixteen.
-bool KeyAt(std::string_view body, size_t at, size_t k) {
-    static_assert(std::all_of(CWaypoint::kKeyPatterns.begin(), CWaypoint::kKeyPatterns.end(),
-                              [](std::string_view p) { return p.size() <= 16; }));
-    if (body.size() - at < 16)
-        return PatternAt(body, at, CWaypoint::kKeyPatterns[k]);
-    const FoldedKey& key = FoldedKeys()[k];
-    const char* text = body.data() + at;
-    return ((Load8(text) | key.mask[0]) == key.bits[0]) &
-           ((Load8(text + 8) | key.mask[1]) == key.bits[1]);
-}
+    }
+    return folded;
+}();
 
 // The key whose pattern stands at the "]" at `at`, picked by its first letter; none when no
-// pattern stands there.
+// pattern stands there (the patterns exclude one another).
 size_t KeyAtBracket(std::string_view body, size_t at) {
     enum : size_t { kPosition, kSpeed, kSize, kCommand, kObjective, kNone };
     static_assert(CWaypoint::kKeyPatterns[kSize] == "].SIZE=" &&
                   CWaypoint::kKeyPatterns[kObjective] == "].OBJECTIVE=");
-    if (body.size() - at < 3)
+    static_assert(std::all_of(CWaypoint::kKeyPatterns.begin(), CWaypoint::kKeyPatterns.end(),
+                              [](std::string_view p) { return p.size() <= 16; }));
+    if (body.size() - at < 16) {
+        for (size_t k = 0; k < CWaypoint::kKeyPatterns.size(); ++k) {
+            if (PatternAt(body, at, CWaypoint::kKeyPatterns[k]))
+                return k;
+        }
         return kNone;
-    size_t candidates[2] = {kNone, kNone};
-    switch (body[at + 2] | 0x20) {
+    }
+    const char* text = body.data() + at;
+    const std::uint64_t head = Load8(text);
+    const std::uint64_t tail = Load8(text + 8);
+    const auto is = [&](size_t k) {
+        return ((head | kFoldedKeys[k].mask[0]) == kFoldedKeys[k].bits[0]) &
+               ((tail | kFoldedKeys[k].mask[1]) == kFoldedKeys[k].bits[1]);
+    };
+    switch (text[2] | 0x20) {
     case 'p':
-        candidates[0] = kPosition;
-        break;
+        return is(kPosition) ? kPosition : kNone;
     case 's':
-        candidates[0] = kSpeed;
-        candidates[1] = kSize;
-        break;
+        return is(kSpeed) ? kSpeed : is(kSize) ? kSize : kNone;
     case 'c':
-        candidates[0] = kCommand;
-        break;
+        return is(kCommand) ? kCommand : kNone;
     case 'o':
-        candidates[0] = kObjective;
-        break;
+        return is(kObjective) ? kObjective : kNone;
     default:
         return kNone;
     }
-    for (size_t k : candidates) {
-        if (k != kNone && KeyAt(body, at, k))
-            return k;
-    }
-    return kNone;
 }
 
-// Whether the `length` bytes at `a` and at `b` are the same.
-bool SameTag(const char* a, const char* b, size_t length) {
-    if (length < 8 || length > 16)
-        return std::memcmp(a, b, length) == 0;
-    return Load8(a) == Load8(b) && Load8(a + length - 8) == Load8(b + length - 8);
-}
+// The bytes of a waypoint's tag, compared with a line's first bytes as two words when the tag
+// has from 8 to 16 bytes.
+class Tag {
+public:
+    void Set(std::string_view body, size_t at, size_t length) {
+        text_ = body.data() + at;
+        length_ = length;
+        words_ = length >= 8 && length <= 16;
+        if (words_) {
+            head_ = Load8(text_);
+            tail_ = Load8(text_ + length - 8);
+        }
+    }
+    size_t size() const { return length_; }
+    bool At(std::string_view body, size_t at) const {
+        if (text_ == nullptr || body.size() - at < length_)
+            return false;
+        const char* line = body.data() + at;
+        if (!words_)
+            return std::memcmp(line, text_, length_) == 0;
+        return Load8(line) == head_ && Load8(line + length_ - 8) == tail_;
+    }
+
+private:
+    const char* text_ = nullptr;
+    size_t length_ = 0;
+    bool words_ = false;
+    std::uint64_t head_ = 0;
+    std::uint64_t tail_ = 0;
+};
 
 // The tag of the waypoint to come: "WAYPOINT[" in either case, the number with at least two
 // digits as they stand, then "].".
@@ -197,17 +214,14 @@ bool ReadWaypointLines(std::string_view body, std::vector<Owned<CWaypoint>>& out
     NextTag next;
     next.Set(1);
     CWaypoint* waypoint = nullptr;
-    size_t tag = 0;       // where the current waypoint's tag stands
-    size_t tagLength = 0; // and its length
-    unsigned seen = 0;    // the keys met since that tag
+    Tag tag;           // the current waypoint's
+    unsigned seen = 0; // the keys met since that tag
     for (; line < body.size();) {
-        bool ours = waypoint && body.size() - line >= tagLength &&
-                    SameTag(body.data() + line, body.data() + tag, tagLength);
+        bool ours = tag.At(body, line);
         if (!ours && next.At(body, line)) {
             out.push_back(std::make_unique<CWaypoint>(static_cast<int>(out.size() - before) + 1));
             waypoint = out.back().get();
-            tag = line;
-            tagLength = next.size();
+            tag.Set(body, line, next.size());
             seen = 0;
             next.Set(waypoint->Number + 1);
             ours = true;
@@ -219,7 +233,7 @@ bool ReadWaypointLines(std::string_view body, std::vector<Owned<CWaypoint>>& out
         size_t from = line;
         size_t key = CWaypoint::kKeyPatterns.size();
         if (ours) {
-            from = line + tagLength;
+            from = line + tag.size();
             const size_t bracket = from - 2;
             key = KeyAtBracket(body, bracket);
             if (key < CWaypoint::kKeyPatterns.size())
