@@ -63,19 +63,31 @@ struct DecimalDigits {
     size_t decimals = 0; // after it
 };
 
-// The digits and point from `p`, not past `stop`; returns where they end. The mantissa is
-// kept in a local: the bytes read could otherwise be taken to alias it.
+// A run of digits from `p`, not past `stop`, taken into `mantissa` as mantissa * 10 + digit
+// for each; returns where the run ends. The mantissa is kept in a local: the bytes read could
+// otherwise be taken to alias it.
+const char* ScanDigits(const char* p, const char* stop, unsigned long long& mantissa) {
+    unsigned long long m = mantissa;
+    for (; p < stop; ++p) {
+        const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
+        if (digit > 9)
+            break;
+        m = m * 10 + digit;
+    }
+    mantissa = m;
+    return p;
+}
+
+// The digits and point from `p`, not past `stop`; returns where they end.
 const char* ScanDecimal(const char* p, const char* stop, DecimalDigits& d) {
     unsigned long long mantissa = 0;
     const char* const digitsStart = p;
-    while (p < stop && IsDigit(*p))
-        mantissa = mantissa * 10 + static_cast<unsigned>(*p++ - '0');
+    p = ScanDigits(p, stop, mantissa);
     size_t digits = static_cast<size_t>(p - digitsStart);
     size_t decimals = 0;
     if (p < stop && *p == '.') {
         const char* const point = ++p;
-        while (p < stop && IsDigit(*p))
-            mantissa = mantissa * 10 + static_cast<unsigned>(*p++ - '0');
+        p = ScanDigits(p, stop, mantissa);
         decimals = static_cast<size_t>(p - point);
         digits += decimals;
     }
