@@ -18,6 +18,8 @@ public:
     // `catalog` answers for types whose flags the file does not give.
     void Read(const BodyView& body, const GroundObjectLookup& catalog);
     void UpdateIcon() override;
+    CGroundMission* AsGround() override { return this; }
+    const CGroundMission* AsGround() const override { return this; }
 
 private:
     // Every key the reader asks for, looked up in one pass over the body.

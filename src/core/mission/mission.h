@@ -11,6 +11,7 @@
 #include <vector>
 
 class CAircraftMission;
+class CGroundMission;
 
 class CMission : public CGraphicObject {
 public:
@@ -52,6 +53,9 @@ public:
     // flights aiming at a mission.
     virtual CAircraftMission* AsFlight() { return nullptr; }
     virtual const CAircraftMission* AsFlight() const { return nullptr; }
+    // The same mission as a ground mission, or null.
+    virtual CGroundMission* AsGround() { return nullptr; }
+    virtual const CGroundMission* AsGround() const { return nullptr; }
     // The mission's own icon, from its kind and side; none for the base class.
     virtual void UpdateIcon() {}
     // The icons of the mission and of its waypoints, after an edit of its side or their commands.

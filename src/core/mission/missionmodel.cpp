@@ -119,10 +119,13 @@ int MissionModel::IndexOf(const CMission* mission) const {
 }
 
 namespace {
-template <class Kind, class List> auto MissionsOfKind(List& missions) {
+// `as` gives a mission as the kind wanted, or null: a virtual call, cheaper than a dynamic_cast
+// on the thousands of missions a campaign holds.
+template <class Kind, class List, class As>
+std::vector<Kind*> MissionsOfKind(List& missions, As as) {
     std::vector<Kind*> out;
     for (auto& m : missions) {
-        if (auto* k = dynamic_cast<Kind*>(m.get()))
+        if (Kind* k = as(*m))
             out.push_back(k);
     }
     return out;
@@ -130,17 +133,19 @@ template <class Kind, class List> auto MissionsOfKind(List& missions) {
 } // namespace
 
 std::vector<CAircraftMission*> MissionModel::AirMissions() {
-    return MissionsOfKind<CAircraftMission>(Missions);
+    return MissionsOfKind<CAircraftMission>(Missions, [](CMission& m) { return m.AsFlight(); });
 }
 
 std::vector<const CAircraftMission*> MissionModel::AirMissions() const {
-    return MissionsOfKind<const CAircraftMission>(Missions);
+    return MissionsOfKind<const CAircraftMission>(Missions,
+                                                  [](const CMission& m) { return m.AsFlight(); });
 }
 
 std::vector<CGroundMission*> MissionModel::GroundMissions() {
-    return MissionsOfKind<CGroundMission>(Missions);
+    return MissionsOfKind<CGroundMission>(Missions, [](CMission& m) { return m.AsGround(); });
 }
 
 std::vector<const CGroundMission*> MissionModel::GroundMissions() const {
-    return MissionsOfKind<const CGroundMission>(Missions);
+    return MissionsOfKind<const CGroundMission>(Missions,
+                                                [](const CMission& m) { return m.AsGround(); });
 }

@@ -13,9 +13,14 @@
 #include "text/stringtable.h"
 
 #include <algorithm>
+#include <bit>
 #include <functional>
 #include <unordered_map>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 constexpr auto npos = std::string_view::npos;
@@ -53,7 +58,7 @@ void IndexMissions(const MissionModel& doc, MissionNumbers& air, MissionNumbers&
     for (const auto& m : doc.Missions) {
         if (m->AsFlight())
             air.Add(m.get());
-        else if (dynamic_cast<const CGroundMission*>(m.get()))
+        else if (m->AsGround())
             ground.Add(m.get());
     }
     air.Sort();
@@ -83,15 +88,30 @@ struct Brackets {
     std::vector<size_t> headerStarts;
 };
 
+// Every waypoint line holds a "[", so brackets come every few dozen bytes: the text is looked
+// at sixteen bytes at a time, each block leaving a mask of its brackets, rather than searched
+// once per bracket.
 Brackets FindBrackets(std::string_view text) {
     Brackets found;
-    for (size_t p = text.find('['); p != npos; p = text.find('[', p + 1)) {
+    const auto visit = [&](size_t p) {
         if (p > 0 && text[p - 1] == '\n')
             found.lineStarts.push_back(p - 1);
         const char next = p + 1 < text.size() ? text[p + 1] : '\0';
         if (next == 'A' || next == 'G' || next == 'M' || next == 'W')
             found.headerStarts.push_back(p);
+    };
+    size_t block = 0;
+#if defined(__SSE2__)
+    const __m128i open = _mm_set1_epi8('[');
+    for (; text.size() - block >= 16; block += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + block));
+        for (auto mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, open)));
+             mask != 0; mask &= mask - 1)
+            visit(block + static_cast<size_t>(std::countr_zero(mask)));
     }
+#endif
+    for (size_t p = text.find('[', block); p != npos; p = text.find('[', p + 1))
+        visit(p);
     return found;
 }
 
@@ -232,7 +252,7 @@ std::string BuildMissionText(MissionModel& doc, Prompter& prompter) {
                 flight->ObjectiveID = ObjectiveIndex(*flight, air, ground, prompter);
             const int number = ++airCount;
             append([flight, number](std::string& o) { flight->AppendSectionText(o, number); });
-        } else if (dynamic_cast<const CGroundMission*>(m.get())) {
+        } else if (m->AsGround()) {
             const int number = ++groundCount;
             append([&m, number](std::string& o) { m->AppendSectionText(o, number); });
         }

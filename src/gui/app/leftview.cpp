@@ -158,7 +158,7 @@ void CLeftView::Rebuild() {
     groundGroup_ = NewItem(root, UiString(StringId::GroundMissionsGroup), ItemKind::Group, nullptr);
     sides(groundGroup_, groundSides_);
     for (const auto& m : doc_.Missions())
-        AddMission(*m, dynamic_cast<const CAircraftMission*>(m.get()) != nullptr, defer);
+        AddMission(*m, m->AsFlight() != nullptr, defer);
     addTopLevelItem(root);
     for (QTreeWidgetItem* item : {root, airGroup_, groundGroup_, airSides_[0], airSides_[1],
                                   groundSides_[0], groundSides_[1]})
