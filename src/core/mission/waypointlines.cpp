@@ -211,6 +211,10 @@ bool ReadWaypointLines(std::string_view body, std::vector<Owned<CWaypoint>>& out
         *map = {line, {}};
     if (line == npos)
         return true;
+    // Room for as many waypoints as the rest of the body could hold written by the editor (at
+    // least 128 bytes each), within a bound: one allocation for the list instead of one per
+    // doubling.
+    out.reserve(out.size() + std::min<size_t>((body.size() - line) / 128 + 1, 1024));
     NextTag next;
     next.Set(1);
     CWaypoint* waypoint = nullptr;
