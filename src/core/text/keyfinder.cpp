@@ -265,10 +265,12 @@ KeyFinder::Found KeyFinder::FindWithLines(std::string_view body, size_t linesFro
     std::fill_n(found.at_.begin(), patterns_.size(), npos);
     size_t scanEnd = std::min(linesFrom, body.size());
     if (scanEnd < body.size()) {
-        // Every anchor must be a line feed and no pattern may go on with the lines' letter.
+        // Every anchor must be a line feed followed by the byte that picks the candidates, and
+        // none may go on with the lines' letter.
         const auto letter = Bytes().upper[static_cast<unsigned char>(lineStart)];
         for (const Group& group : groups_) {
-            if (group.anchor != '\n' || group.first[letter] != group.first[letter + 1])
+            if (group.anchor != '\n' || group.pick != 1 ||
+                group.first[letter] != group.first[letter + 1])
                 scanEnd = body.size();
         }
         if (!plain_.empty())

@@ -137,11 +137,13 @@ TEST(WaypointLines, ReadThreeDigitNumbers) {
 
 // A mission's own keys, looked for over the waypoints' lines only where a line is not a
 // waypoint's, are found where the search of the whole body finds them. The second set has a
-// key that could go on a waypoint's line: it must take the whole search.
+// key that could go on a waypoint's line and the third a bare line end: both must take the
+// whole search.
 TEST(WaypointLines, LeaveTheMissionKeysWhereTheWholeSearchFindsThem) {
     const KeyFinder mission{
         "\r\nNAME=", "\r\nSPEED=", "\nNOTE=", "\r\nTRAILER=", "\r\nOTHER=", "\r\nPOSITION="};
     const KeyFinder withW{"\r\nNAME=", "\r\nWAYPOINT[02].SPEED=", "\r\nSPEED="};
+    const KeyFinder lineEnd{"\r\nNAME=", "\r\n"};
     std::mt19937 rng(2026);
     int compared = 0;
     for (int round = 0; round < 20000; ++round) {
@@ -151,7 +153,7 @@ TEST(WaypointLines, LeaveTheMissionKeysWhereTheWholeSearchFindsThem) {
         if (!ReadWaypointLines(body, walk, &lines) || lines.firstTag == std::string_view::npos)
             continue;
         ++compared;
-        for (const KeyFinder* keys : {&mission, &withW}) {
+        for (const KeyFinder* keys : {&mission, &withW, &lineEnd}) {
             const KeyFinder::Found all = keys->Find(body);
             const KeyFinder::Found some =
                 keys->FindWithLines(body, lines.firstTag, lines.otherLines, 'W');
