@@ -122,6 +122,7 @@ Brackets FindBrackets(std::string_view text) {
 std::vector<size_t> FirstHeaders(std::string_view text, const std::vector<std::string_view>& names,
                                  const std::vector<size_t>& headerStarts) {
     std::unordered_map<std::string_view, size_t> index; // the first of equal names
+    index.reserve(names.size());
     std::vector<size_t> lengths;
     for (size_t i = 0; i < names.size(); ++i) {
         index.emplace(names[i], i);
