@@ -88,9 +88,6 @@ void CWaypoint::UpdateIcon(Side side) {
     IconId = BitmapId::Waypoint;
     if (side == Side::Other)
         return;
-    // The three commands with a symbol of their own have 13 or 15 letters.
-    if (Command.size() != 13 && Command.size() != 15)
-        return;
     const bool friendly = side == Side::Friendly;
     if (text::EqualsNoCase(Command, "INITIAL_POINT"))
         IconId = friendly ? BitmapId::WaypointInitialFriendly : BitmapId::WaypointInitialEnemy;

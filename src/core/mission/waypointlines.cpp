@@ -2,6 +2,7 @@
 
 #include "mission/waypoint.h"
 #include "text/keyvalue.h"
+#include "text/words.h"
 
 #include <algorithm>
 #include <array>
@@ -62,12 +63,6 @@ bool PatternAt(std::string_view body, size_t at, std::string_view pattern) {
     return true;
 }
 
-std::uint64_t Load8(const char* p) {
-    std::uint64_t word;
-    std::memcpy(&word, p, sizeof word);
-    return word;
-}
-
 // A key pattern of at most 16 bytes as two words in memory order: a body byte b matches when
 // b | mask equals the folded byte (mask 0x20 on letters, 0 on other bytes, 0xFF past the
 // pattern's end).
@@ -115,8 +110,8 @@ size_t KeyAtBracket(std::string_view body, size_t at) {
         return kNone;
     }
     const char* text = body.data() + at;
-    const std::uint64_t head = Load8(text);
-    const std::uint64_t tail = Load8(text + 8);
+    const std::uint64_t head = text::LoadWord(text);
+    const std::uint64_t tail = text::LoadWord(text + 8);
     const auto is = [&](size_t k) {
         return ((head | kFoldedKeys[k].mask[0]) == kFoldedKeys[k].bits[0]) &
                ((tail | kFoldedKeys[k].mask[1]) == kFoldedKeys[k].bits[1]);
@@ -144,8 +139,8 @@ public:
         length_ = length;
         words_ = length >= 8 && length <= 16;
         if (words_) {
-            head_ = Load8(text_);
-            tail_ = Load8(text_ + length - 8);
+            head_ = text::LoadWord(text_);
+            tail_ = text::LoadWord(text_ + length - 8);
         }
     }
     size_t size() const { return length_; }
@@ -155,7 +150,7 @@ public:
         const char* line = body.data() + at;
         if (!words_)
             return std::memcmp(line, text_, length_) == 0;
-        return Load8(line) == head_ && Load8(line + length_ - 8) == tail_;
+        return text::LoadWord(line) == head_ && text::LoadWord(line + length_ - 8) == tail_;
     }
 
 private:
@@ -186,8 +181,8 @@ public:
         if (body.size() - at < size())
             return false;
         const char* text = body.data() + at;
-        return (Load8(text) | 0x2020202020202020u) == Load8("waypoint") && text[8] == '[' &&
-               std::memcmp(text + 9, digits_, tail_) == 0;
+        return (text::LoadWord(text) | 0x2020202020202020u) == text::LoadWord("waypoint") &&
+               text[8] == '[' && std::memcmp(text + 9, digits_, tail_) == 0;
     }
 
 private:

@@ -15,7 +15,10 @@ void ToUpperInPlace(std::string& s);
 
 // Case-insensitive comparison in the code page; returns <0, 0 or >0 like strcmp.
 int CompareNoCase(std::string_view a, std::string_view b);
-bool EqualsNoCase(std::string_view a, std::string_view b);
+// Texts of different lengths are told apart without a call.
+inline bool EqualsNoCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && CompareNoCase(a, b) == 0;
+}
 bool StartsWithNoCase(std::string_view s, std::string_view prefix);
 
 // Without the C white space around it (space, tab, CR, LF, vertical tab, form feed).

@@ -1,6 +1,7 @@
 #include "text/keyfinder.h"
 
 #include "text/bytes.h"
+#include "text/words.h"
 
 #include <algorithm>
 #include <cassert>
@@ -32,13 +33,6 @@ struct Tables {
             twoCases[c] = upper[c] == c && sources[c] == 2 && upper[c ^ 0x20] == c;
     }
 };
-
-// Eight bytes from `p`, in memory order.
-std::uint64_t Load8(const char* p) {
-    std::uint64_t word;
-    std::memcpy(&word, p, sizeof word);
-    return word;
-}
 
 const Tables& Bytes() {
     static const Tables tables;
@@ -209,7 +203,7 @@ bool KeyFinder::MatchesAt(std::string_view body, size_t start, size_t pattern,
     // Whole words only where the body has them; the last bytes of a body go one by one.
     if (folded.words > 0 && body.size() - start >= folded.words * 8) {
         for (size_t w = 0; w < folded.words; ++w) {
-            if ((Load8(text + 8 * w) | folded.mask[w]) != folded.bits[w])
+            if ((text::LoadWord(text + 8 * w) | folded.mask[w]) != folded.bits[w])
                 return false;
         }
         return true;

@@ -108,19 +108,24 @@ bool ShortValue(const DecimalDigits& d, double& value) {
     return true;
 }
 
+// Digits with an optional point from `p` that ShortValue takes: moves `p` past them. False
+// when there are more than 20 bytes of them, as past 19 digits the mantissa might not fit.
+inline bool ReadShortDigits(const char*& p, const char* end, double& value) {
+    const char* const stop = end - p > 20 ? p + 20 : end;
+    DecimalDigits d;
+    const char* const q = ScanDecimal(p, stop, d);
+    if ((q == stop && stop != end) || !ShortValue(d, value))
+        return false;
+    p = q;
+    return true;
+}
+
 // Digits with an optional point and no exponent that ShortValue takes; anything else is left
 // to the full conversion (returns false).
 bool FastDecimal(std::string_view s, double& value) {
-    const char* const end = s.data() + s.size();
-    // Past 19 digits the mantissa might not fit: those numbers go to the full conversion.
-    const char* const stop = s.size() > 20 ? s.data() + 20 : end;
-    DecimalDigits d;
-    const char* const p = ScanDecimal(s.data(), stop, d);
-    if (p == stop && stop != end)
-        return false; // more to read than the fast path takes
-    if (!ShortValue(d, value))
-        return false;
-    return !(p < end && (*p == 'e' || *p == 'E'));
+    const char* p = s.data();
+    const char* const end = p + s.size();
+    return ReadShortDigits(p, end, value) && !(p < end && (*p == 'e' || *p == 'E'));
 }
 
 #if defined(__SIZEOF_INT128__)
@@ -243,11 +248,8 @@ bool ReadShortDecimal(const char*& p, const char* end, double& value) {
     const bool negative = q < end && *q == '-';
     if (negative)
         ++q;
-    const char* const stop = end - q > 20 ? q + 20 : end;
-    DecimalDigits d;
-    q = ScanDecimal(q, stop, d);
     double magnitude = 0.0;
-    if ((q == stop && stop != end) || !ShortValue(d, magnitude))
+    if (!ReadShortDigits(q, end, magnitude))
         return false;
     value = negative ? -magnitude : magnitude;
     p = q;
