@@ -3,12 +3,33 @@
 #include "io/atomicfile.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <system_error>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 namespace io {
 namespace fs = std::filesystem;
+
+void ReserveText(std::string& buffer, size_t size) {
+    buffer.reserve(size);
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    // The advice holds for the whole pages inside the room that nothing has touched yet; a
+    // room taken from memory already in use gains nothing and loses nothing by it.
+    constexpr uintptr_t kPage = uintptr_t{2} << 20;
+    if (buffer.capacity() < 4 * kPage)
+        return;
+    const auto begin = reinterpret_cast<uintptr_t>(buffer.data());
+    const uintptr_t first = (begin + buffer.size() + kPage - 1) & ~(kPage - 1);
+    const uintptr_t last = (begin + buffer.capacity()) & ~(kPage - 1);
+    if (last > first)
+        madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+#endif
+}
 
 ReadResult ReadWholeFile(const fs::path& path) {
     ReadResult result;
@@ -25,6 +46,7 @@ ReadResult ReadWholeFile(const fs::path& path) {
     // One read of the size the file has; a file that grows meanwhile is read to its end.
     const auto size = fs::file_size(path, ec);
     if (!ec && size > 0) {
+        ReserveText(result.bytes, static_cast<size_t>(size));
         result.bytes.resize(static_cast<size_t>(size));
         in.read(result.bytes.data(), static_cast<std::streamsize>(size));
         result.bytes.resize(static_cast<size_t>(in.gcount()));

@@ -14,6 +14,12 @@ struct ReadResult {
 
 ReadResult ReadWholeFile(const std::filesystem::path& path);
 
+// Makes room for `size` bytes in `buffer`. A room of several megabytes is, where the system
+// allows it, asked for in large memory pages: the tens of megabytes of a large mission are
+// then mapped by a few dozen faults rather than by thousands. Only a hint: the bytes and
+// the capacity are as `reserve` gives them either way.
+void ReserveText(std::string& buffer, size_t size);
+
 // Writes `bytes` to a temporary file beside `path`, flushes it and renames it over `path`,
 // so that a failure leaves any previous file untouched and no partial file behind; links,
 // permission bits and devices are handled as AtomicFile says. Returns an empty string on

@@ -1,6 +1,7 @@
 #include "mission/missiontext.h"
 
 #include "ids/stringids.h"
+#include "io/fileio.h"
 #include "mission/aircraftmission.h"
 #include "mission/groundmission.h"
 #include "mission/missionmodel.h"
@@ -230,7 +231,7 @@ std::string BuildMissionText(MissionModel& doc, Prompter& prompter) {
     size_t waypoints = 0;
     for (const auto& m : doc.Missions)
         waypoints += m->Waypoints.size();
-    out.reserve(1024 + doc.Missions.size() * 512 + waypoints * 192);
+    io::ReserveText(out, 1024 + doc.Missions.size() * 512 + waypoints * 192);
     WrittenSections sections;
     // Each section is written straight into `out`, then noted.
     const auto append = [&out, &sections](const auto& write) {

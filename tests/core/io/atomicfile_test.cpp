@@ -126,3 +126,26 @@ TEST(AtomicFile, PiecesAreInPlaceOnlyAfterCommit) {
     ASSERT_TRUE(out.Commit());
     EXPECT_EQ(Slurp(file), "abcdef");
 }
+
+// A file of tens of megabytes lands in memory asked for in large pages; the hint must leave
+// every byte as read, and a room made for more keeps what the buffer already held.
+TEST(AtomicFile, LargeFilesReadBackWhole) {
+    TempDir dir;
+    std::string bytes(20u << 20, '\0');
+    uint32_t state = 12345;
+    for (char& c : bytes) {
+        state = state * 1664525u + 1013904223u;
+        c = static_cast<char>(state >> 24);
+    }
+    const fs::path file = dir.Path() / "large.msn";
+    ASSERT_EQ(io::WriteFileAtomic(file, bytes), "");
+    const io::ReadResult read = io::ReadWholeFile(file);
+    ASSERT_TRUE(read.ok) << read.error;
+    EXPECT_TRUE(read.bytes == bytes);
+
+    std::string grown = bytes.substr(0, 3u << 20);
+    io::ReserveText(grown, 40u << 20);
+    EXPECT_GE(grown.capacity(), 40u << 20);
+    grown.append(bytes, 3u << 20);
+    EXPECT_TRUE(grown == bytes);
+}
