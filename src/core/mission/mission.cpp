@@ -49,6 +49,10 @@ void CMission::AppendSectionText(std::string&, int) const {}
 
 void CMission::UpdateIcons() {
     UpdateIcon();
+    UpdateWaypointIcons();
+}
+
+void CMission::UpdateWaypointIcons() {
     const CWaypoint::Side side = CWaypoint::SideOf(Alignment);
     for (auto& w : Waypoints)
         w->UpdateIcon(side);
@@ -90,9 +94,7 @@ void CMission::ReadCommon(const KeyFinder::Found& found) {
     ReadTextFields(*this, kCommonFields, found, 0);
     if (const auto position = found.Value(std::size(kCommonFields)))
         Position = ParsePosition(*position);
-    const CWaypoint::Side side = CWaypoint::SideOf(Alignment);
-    for (auto& w : Waypoints)
-        w->UpdateIcon(side);
+    UpdateWaypointIcons();
 }
 
 // Waypoints are numbered from 1 without gaps; the first missing number ends the list. Each

@@ -74,6 +74,9 @@ protected:
     KeyFinder::Found ReadWaypointsAndFind(const KeyFinder& keys, const BodyView& body);
     // Common keys, position, and the waypoints' icons.
     void ReadCommon(const KeyFinder::Found& found);
+
+private:
+    void UpdateWaypointIcons();
 };
 
 // Name + " (" + Size + " x " + UnitType + ")".

@@ -9,6 +9,35 @@ CWaypoint::CWaypoint(int number) : Number(number) {
     IconId = BitmapId::Waypoint;
 }
 
+namespace {
+// The keys after Position, in the order they are written and numbered (1 to 4).
+struct TextKey {
+    std::string_view name;
+    std::string CWaypoint::*field;
+};
+constexpr TextKey kTextKeys[] = {{"Speed=", &CWaypoint::Speed},
+                                 {"Size=", &CWaypoint::Size},
+                                 {"Command=", &CWaypoint::Command},
+                                 {"Objective=", &CWaypoint::Objective}};
+
+// Key n + 1 is read by the pattern "]." + the upper case of key n's name.
+constexpr bool NamesMatchPatterns() {
+    for (size_t k = 0; k < std::size(kTextKeys); ++k) {
+        const std::string_view name = kTextKeys[k].name;
+        const std::string_view pattern = CWaypoint::kKeyPatterns[k + 1];
+        if (pattern.size() != name.size() + 2)
+            return false;
+        for (size_t i = 0; i < name.size(); ++i) {
+            const char c = name[i];
+            if (pattern[i + 2] != (c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c))
+                return false;
+        }
+    }
+    return std::size(kTextKeys) + 1 == CWaypoint::kKeyPatterns.size();
+}
+static_assert(NamesMatchPatterns());
+} // namespace
+
 std::string CWaypoint::Text() const {
     std::string out;
     AppendText(out);
@@ -24,40 +53,19 @@ void CWaypoint::AppendText(std::string& out) const {
     out += "Position=";
     AppendPosition(out, Position);
     out += "\r\n";
-    const std::pair<std::string_view, const std::string*> lines[] = {
-        {"Speed=", &Speed}, {"Size=", &Size}, {"Command=", &Command}, {"Objective=", &Objective}};
-    for (const auto& [name, value] : lines) {
+    for (const auto& [name, field] : kTextKeys) {
         out += prefix;
         out += name;
-        out += *value;
+        out += this->*field;
         out += "\r\n";
     }
 }
 
-namespace {
-enum WaypointKey : size_t { kPosition, kSpeed, kSize, kCommand, kObjective };
-} // namespace
-
 void CWaypoint::Assign(size_t key, std::string_view value) {
-    switch (key) {
-    case kPosition:
+    if (key == 0)
         Position = ParsePosition(value);
-        break;
-    case kSpeed:
-        Speed.assign(value);
-        break;
-    case kSize:
-        Size.assign(value);
-        break;
-    case kCommand:
-        Command.assign(value);
-        break;
-    case kObjective:
-        Objective.assign(value);
-        break;
-    default:
-        break;
-    }
+    else if (key <= std::size(kTextKeys))
+        (this->*kTextKeys[key - 1].field).assign(value);
 }
 
 void CWaypoint::Read(const BodyView& slice) {
