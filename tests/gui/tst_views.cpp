@@ -8,9 +8,11 @@
 #include "guitestsupport.h"
 #include "ids/commandids.h"
 #include "mission/aircraftmission.h"
+#include "mission/groundmission.h"
 #include "platform/qtext.h"
 #include "views/orvaneviewinfos.h"
 #include "views/orvaneviewweather.h"
+#include "widgets/fittedcombobox.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -132,6 +134,8 @@ private slots:
     void choosingTheClientFlight();
     void theaterChangeLoadsOrForgets();
     void infosRefillsOnUpdatesFromOthers();
+    void flightListFollowsEditsAsAFreshFillWould();
+    void fittedListIsAsWideAsQtMakesIt();
     void weatherShowsAndWrites();
     void weatherFieldsTakeNoLineEnds();
     void wheelChangesOnlyAFocusedControl();
@@ -539,6 +543,97 @@ void TestViews::infosRefillsOnUpdatesFromOthers() {
     QCOMPARE(view.DateEdit()->date(), QDate(1968, 5, 15));
     QCOMPARE(view.TheaterList()->currentIndex(), -1);
     QVERIFY(!doc_->IsModified());
+}
+
+// After each edit, the flight list holds what a view made afresh on the document holds: the
+// same texts, the same flights behind them, the same one chosen.
+void TestViews::flightListFollowsEditsAsAFreshFillWould() {
+    Open(kMission);
+    COrvaneViewInfos view(*doc_, TestConfig());
+    const auto flightNamed = [this](const char* name) -> const CAircraftMission* {
+        for (const CAircraftMission* flight : doc_->AirMissions()) {
+            if (flight->Name == name)
+                return flight;
+        }
+        return nullptr;
+    };
+    const auto renamed = [](const CMission* mission, const char* name) {
+        std::unique_ptr<CMission> copy = mission->Clone();
+        copy->Name = name;
+        return copy;
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> edits = {
+        {"a flight renamed",
+         [&] { doc_->ReplaceMission(flightNamed("Bravo"), renamed(flightNamed("Bravo"), "B")); }},
+        {"the client flight renamed",
+         [&] { doc_->ReplaceMission(flightNamed("Alpha"), renamed(flightNamed("Alpha"), "A")); }},
+        {"a flight put first", [&] { doc_->AddMission(renamed(flightNamed("B"), "Charlie"), 0); }},
+        {"a flight added in the middle",
+         [&] { doc_->AddMission(renamed(flightNamed("A"), "Delta"), 2); }},
+        {"a ground mission edited",
+         [&] {
+             const CMission* ground = doc_->GroundMissions().front();
+             doc_->ReplaceMission(ground, renamed(ground, "Convoi"));
+         }},
+        {"a flight copied under the same name",
+         [&] { doc_->AddMission(flightNamed("B")->Clone()); }},
+        {"the first of two equal flights removed", [&] { doc_->RemoveMission(flightNamed("B")); }},
+        {"another flight chosen", [&] { doc_->SetPlayerFlight(flightNamed("Delta")); }},
+        {"the client flight removed", [&] { doc_->RemoveMission(flightNamed("Delta")); }},
+        {"the header edited", [&] { doc_->SetHeaderText(&CMissionHeader::StartTime, "09:00"); }},
+        {"a new mission", [&] { doc_->NewDocument(); }},
+    };
+    for (const auto& [what, edit] : edits) {
+        edit();
+        COrvaneViewInfos fresh(*doc_, TestConfig());
+        const QComboBox* list = view.ClientFlightList();
+        QCOMPARE(Items(list), Items(fresh.ClientFlightList()));
+        for (int i = 0; i < list->count(); ++i)
+            QVERIFY2(list->itemData(i) == fresh.ClientFlightList()->itemData(i), what);
+        QVERIFY2(list->currentIndex() == fresh.ClientFlightList()->currentIndex(), what);
+        QCOMPARE(view.ClientAircraftType()->text(), fresh.ClientAircraftType()->text());
+    }
+}
+
+// The size of the list that measures each text once is the one a plain list with every item
+// gets, through the changes that could make it wrong.
+void TestViews::fittedListIsAsWideAsQtMakesIt() {
+    for (const int minimumLength : {0, 24}) {
+        FittedComboBox fitted;
+        QComboBox plain;
+        plain.setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        for (QComboBox* list : {static_cast<QComboBox*>(&fitted), &plain})
+            list->setMinimumContentsLength(minimumLength);
+        const auto same = [&](const char* when) {
+            QVERIFY2(fitted.sizeHint() == plain.sizeHint(), when);
+            QVERIFY2(fitted.minimumSizeHint() == plain.minimumSizeHint(), when);
+        };
+        const auto both = [&](const std::function<void(QComboBox&)>& change) {
+            change(fitted);
+            change(plain);
+        };
+        same("empty");
+        // Proportional letters: the longest text is not the widest.
+        const QStringList texts{"iiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii",
+                                "WMWMWMWMWMWMWMWMWMWMWMWMWMWM", "Alpha - FRIENDLY (4 x Faucon)",
+                                "x"};
+        both([&](QComboBox& list) { list.addItems(texts); });
+        same("filled");
+        both([](QComboBox& list) { list.setItemText(1, QStringLiteral("W")); });
+        same("the widest text shortened");
+        both([](QComboBox& list) { list.setItemText(3, QString(60, QLatin1Char('M'))); });
+        same("another text made the widest");
+        both([](QComboBox& list) { list.removeItem(3); });
+        same("the widest removed");
+        both([](QComboBox& list) {
+            QFont larger = list.font();
+            larger.setPointSize(larger.pointSize() * 2);
+            list.setFont(larger);
+        });
+        same("a larger font");
+        both([](QComboBox& list) { list.clear(); });
+        same("emptied");
+    }
 }
 
 void TestViews::weatherShowsAndWrites() {

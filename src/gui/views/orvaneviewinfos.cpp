@@ -13,6 +13,7 @@
 #include "text/bytes.h"
 #include "text/lists.h"
 #include "text/numbers.h"
+#include "widgets/fittedcombobox.h"
 #include "widgets/formpage.h"
 #include "widgets/readonlyfield.h"
 #include "widgets/unreadablepicker.h"
@@ -103,8 +104,7 @@ QGroupBox* COrvaneViewInfos::BuildMissionGroup() {
 QGroupBox* COrvaneViewInfos::BuildClientGroup() {
     auto* group = new QGroupBox(tr("Joueur"));
     QFormLayout* form = NewForm(group);
-    clientFlight_ = new QComboBox;
-    clientFlight_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    clientFlight_ = new FittedComboBox;
     clientFlight_->setMinimumContentsLength(24);
     clientMissionType_ = NewReadOnly(20);
     clientAircraftType_ = NewReadOnly(20);
@@ -275,18 +275,44 @@ void COrvaneViewInfos::FillTheaters() {
     theater_->setCurrentIndex(selected);
 }
 
+// Only the items that differ from the document's flights are replaced: an edit of one flight
+// among thousands changes one item, and the others are neither made nor measured again.
 void COrvaneViewInfos::FillClientFlights() {
-    clientFlight_->clear();
-    for (const CAircraftMission* flight : doc_.AirMissions()) {
-        const std::string label = flight->Name + " - " + flight->Alignment + " (" + flight->Size +
-                                  " x " + flight->UnitType + ")";
-        clientFlight_->addItem(FromModel(label),
-                               QVariant::fromValue(reinterpret_cast<quintptr>(flight)));
-        if (flight == doc_.PlayerFlight())
-            clientFlight_->setCurrentIndex(clientFlight_->count() - 1);
+    const std::vector<const CAircraftMission*> flights = doc_.AirMissions();
+    QStringList labels;
+    labels.reserve(static_cast<qsizetype>(flights.size()));
+    for (const CAircraftMission* flight : flights)
+        labels.append(FromModel(flight->Name + " - " + flight->Alignment + " (" + flight->Size +
+                                " x " + flight->UnitType + ")"));
+    const auto data = [&flights](int i) {
+        return QVariant::fromValue(reinterpret_cast<quintptr>(flights[static_cast<size_t>(i)]));
+    };
+    const auto same = [&](int item, int i) {
+        return clientFlight_->itemData(item) == data(i) &&
+               clientFlight_->itemText(item) == labels[i];
+    };
+    // Items [head, had - tail) give way to flights [head, want - tail).
+    const int had = clientFlight_->count();
+    const int want = static_cast<int>(labels.size());
+    int head = 0;
+    while (head < had && head < want && same(head, head))
+        ++head;
+    int tail = 0;
+    while (tail < had - head && tail < want - head && same(had - 1 - tail, want - 1 - tail))
+        ++tail;
+    const int removed = had - tail - head;
+    const int added = want - tail - head;
+    for (int k = 0; k < std::min(removed, added); ++k) {
+        clientFlight_->setItemText(head + k, labels[head + k]);
+        clientFlight_->setItemData(head + k, data(head + k));
     }
-    if (!doc_.PlayerFlight())
-        clientFlight_->setCurrentIndex(-1);
+    for (int k = removed - 1; k >= added; --k)
+        clientFlight_->removeItem(head + k);
+    for (int k = removed; k < added; ++k)
+        clientFlight_->insertItem(head + k, labels[head + k], data(head + k));
+    const auto player = std::find(flights.begin(), flights.end(), doc_.PlayerFlight());
+    clientFlight_->setCurrentIndex(
+        player != flights.end() ? static_cast<int>(player - flights.begin()) : -1);
 }
 
 // A date the picker cannot hold counts as unreadable too.
