@@ -1,7 +1,8 @@
 // The editor opening a large mission: 4,000 missions of 20 waypoints on the demo theater
 // "Valmerie" (air and ground, both sides), from the file to a window that shows the filled
-// tree and can be used; the tree's rebuild alone; and one mission of the open document expanded
-// and collapsed again, the column following its rows each time. Runs on the offscreen platform;
+// tree and can be used; the tree's rebuild alone; one flight edited, as a mission dialog's OK
+// replaces it, up to every view shown again; and one mission of the open document expanded and
+// collapsed again, the column following its rows each time. Runs on the offscreen platform;
 // needs the demo installation.
 #include "app/leftview.h"
 #include "app/mainframe.h"
@@ -37,8 +38,9 @@ public:
     Answer AskYesNoCancel(int, const std::vector<std::string>&) override { return Answer::No; }
 };
 
-// Two flights for every ground unit, sides alternating, 20 waypoints each.
-std::string LargeMission() {
+// Two flights for every ground unit, sides alternating, 20 waypoints each; `name` starts each
+// mission's name.
+std::string LargeMission(const std::string& name) {
     MissionModel doc;
     doc.NewMission();
     doc.Header.MissionMap = "Valmerie";
@@ -54,7 +56,7 @@ std::string LargeMission() {
             a->MissionType = "CAP";
             m = std::move(a);
         }
-        m->Name = "Mission " + std::to_string(i);
+        m->Name = name + std::to_string(i);
         m->Alignment = i % 2 ? "ENEMY" : "FRIENDLY";
         m->Position = {50000.0 + 10.0 * i, 60000.0, 1000.0};
         for (int w = 0; w < 20; ++w) {
@@ -74,7 +76,9 @@ std::string LargeMission() {
 
 struct Fixture {
     QTemporaryDir home;
-    QString path;
+    // Two files whose flights have other names: opening one after the other, no text shown
+    // has been seen before, as at a first opening.
+    QString paths[2];
     std::unique_ptr<CAXW1Config> config;
     COrvaneDoc doc;
     std::unique_ptr<CMainFrame> frame;
@@ -86,11 +90,13 @@ struct Fixture {
             options.write("[GeneralOptions]\r\nAXW1InstallPath=" + kDemo.toUtf8() +
                           "/\r\nUpdateAtStartUp=0\r\n");
         options.close();
-        path = QDir(home.path()).filePath(QStringLiteral("large.msn"));
-        QFile mission(path);
-        if (mission.open(QIODevice::WriteOnly))
-            mission.write(QByteArray::fromStdString(LargeMission()));
-        mission.close();
+        const char* names[] = {"Mission ", "Vol "};
+        for (int i = 0; i < 2; ++i) {
+            paths[i] = QDir(home.path()).filePath(QStringLiteral("large%1.msn").arg(i));
+            QFile mission(paths[i]);
+            if (mission.open(QIODevice::WriteOnly))
+                mission.write(QByteArray::fromStdString(LargeMission(names[i])));
+        }
         config = std::make_unique<CAXW1Config>(home.path().toStdString());
         frame = std::make_unique<CMainFrame>(doc, *config);
         frame->resize(1280, 800);
@@ -108,11 +114,21 @@ Fixture& Editor() {
     return *fixture;
 }
 
+// The first file open in the editor (the other benchmarks need not know which one is).
+bool EnsureOpen(Fixture& f, benchmark::State& state) {
+    if (f.doc.Missions().size() == size_t(kMissions) || f.frame->OpenPath(f.paths[0]))
+        return true;
+    state.SkipWithError("the mission did not open");
+    return false;
+}
+
 // "Ouvrir" on the file, up to the tree painted with its missions: the window is usable.
 void BM_OpenToFilledTree(benchmark::State& state) {
     Fixture& f = Editor();
+    int next = 0;
     for (auto _ : state) {
-        if (!f.frame->OpenPath(f.path) || f.doc.Missions().size() != size_t(kMissions)) {
+        next = 1 - next;
+        if (!f.frame->OpenPath(f.paths[next]) || f.doc.Missions().size() != size_t(kMissions)) {
             state.SkipWithError("the mission did not open whole");
             break;
         }
@@ -124,10 +140,8 @@ void BM_OpenToFilledTree(benchmark::State& state) {
 // The tree alone, rebuilt over the open document.
 void BM_TreeRebuild(benchmark::State& state) {
     Fixture& f = Editor();
-    if (f.doc.Missions().size() != size_t(kMissions) && !f.frame->OpenPath(f.path)) {
-        state.SkipWithError("the mission did not open");
+    if (!EnsureOpen(f, state))
         return;
-    }
     for (auto _ : state) {
         f.frame->LeftView()->Rebuild();
         f.frame->LeftView()->viewport()->repaint();
@@ -138,10 +152,8 @@ void BM_TreeRebuild(benchmark::State& state) {
 // A mission halfway down the list, its waypoint items made at its first expansion.
 void BM_ExpandCollapseMission(benchmark::State& state) {
     Fixture& f = Editor();
-    if (f.doc.Missions().size() != size_t(kMissions) && !f.frame->OpenPath(f.path)) {
-        state.SkipWithError("the mission did not open");
+    if (!EnsureOpen(f, state))
         return;
-    }
     CLeftView& tree = *f.frame->LeftView();
     QTreeWidgetItem* item = tree.ItemFor(f.doc.Missions()[kMissions / 2].get());
     tree.scrollToItem(item);
@@ -156,6 +168,27 @@ void BM_ExpandCollapseMission(benchmark::State& state) {
         state.SkipWithError("the waypoint items were not made");
 }
 
+// A flight halfway down the list replaced by its edited copy, as a mission dialog's OK does,
+// up to the views shown again.
+void BM_ReplaceFlight(benchmark::State& state) {
+    Fixture& f = Editor();
+    if (!EnsureOpen(f, state))
+        return;
+    // A name never shown before each time, as an edit gives.
+    const std::string name = f.doc.Missions()[kMissions / 2]->Name + " ";
+    int edits = 0;
+    for (auto _ : state) {
+        const CMission* m = f.doc.Missions()[kMissions / 2].get();
+        auto copy = m->Clone();
+        copy->Name = name + std::to_string(++edits);
+        f.doc.ReplaceMission(m, std::move(copy));
+        f.frame->LeftView()->viewport()->repaint();
+        QApplication::processEvents();
+    }
+    // Opening again must not ask whether to save.
+    f.doc.SetModified(false);
+}
+
 void Summary(const BenchSummary& s) {
     std::printf("\nCPU time, median [min - max] of the repetitions, %d missions of 20 waypoints:\n",
                 kMissions);
@@ -163,6 +196,8 @@ void Summary(const BenchSummary& s) {
                 BenchSummary::FormatSeconds(s.Time("BM_OpenToFilledTree/")).c_str());
     std::printf("  tree rebuild alone:    %s\n",
                 BenchSummary::FormatSeconds(s.Time("BM_TreeRebuild/")).c_str());
+    std::printf("  a flight edited:       %s\n",
+                BenchSummary::FormatSeconds(s.Time("BM_ReplaceFlight/")).c_str());
     std::printf("  expand and collapse:   %s\n",
                 BenchSummary::FormatSeconds(s.Time("BM_ExpandCollapseMission/")).c_str());
 }
@@ -171,6 +206,7 @@ void Summary(const BenchSummary& s) {
 
 BENCHMARK(BM_OpenToFilledTree)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_TreeRebuild)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ReplaceFlight)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_ExpandCollapseMission)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 int main(int argc, char** argv) {
