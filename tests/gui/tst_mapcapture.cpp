@@ -213,7 +213,7 @@ void TestMapCapture::theCommandLineDrawsTheEditorsBytes() {
     const QByteArray editor = ReadAll(Screenshot());
     QCOMPARE(editor.size(), 54 + 768 * 3 * 512);
 
-    for (const QString name : {QStringLiteral("cli.bmp"), QStringLiteral("cli.PNG")}) {
+    for (const QString& name : {QStringLiteral("cli.bmp"), QStringLiteral("cli.PNG")}) {
         const QString out = home_->filePath(name);
         QProcess cli;
         cli.start(kCli, {QStringLiteral("capture"), mission, QStringLiteral("--install"), kDemo,
