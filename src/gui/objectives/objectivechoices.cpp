@@ -42,7 +42,9 @@ void ObjectiveChoices::Add(ObjectiveList list, const QString& name, const CMissi
     if (name.isEmpty())
         return;
     const auto i = static_cast<size_t>(list);
-    names_[i] << name;
+    if (!options_[i].isEmpty())
+        options_[i] += u'|';
+    options_[i] += name;
     if (mission)
         missions_[i][name] = mission;
 }
@@ -76,7 +78,7 @@ QString ObjectiveChoices::CurrentValue(const CAircraftMission& flight) {
 QString ObjectiveChoices::Options(ObjectiveList list) const {
     if (list == ObjectiveList::None)
         return {};
-    return names_[static_cast<size_t>(list)].join(u'|');
+    return options_[static_cast<size_t>(list)];
 }
 
 const CMission* ObjectiveChoices::MissionNamed(ObjectiveList list, const QString& name) const {

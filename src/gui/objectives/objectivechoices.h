@@ -7,7 +7,6 @@
 // Built from the document in one go; it points at the document's missions and must be built
 // again after any change to the missions or the theater.
 #include <QString>
-#include <QStringList>
 
 #include <array>
 #include <map>
@@ -38,7 +37,8 @@ public:
     // (empty when none); empty for a type that takes no objective.
     static QString CurrentValue(const CAircraftMission& flight);
 
-    // The names of one list in document order, separated by "|"; empty for None.
+    // The names of one list in document order, separated by "|"; empty for None. The text is
+    // made once and shared by every flight that offers the list.
     QString Options(ObjectiveList list) const;
     // The mission `name` stands for in a mission list: of two missions with that name, the one
     // listed later. Null for an unknown name, the empty name and the area lists.
@@ -49,6 +49,6 @@ private:
 
     void Add(ObjectiveList list, const QString& name, const CMission* mission);
 
-    std::array<QStringList, kLists> names_;
+    std::array<QString, kLists> options_;
     std::array<std::map<QString, const CMission*>, kLists> missions_;
 };
