@@ -1,14 +1,15 @@
 // The editor opening a large mission: 4,000 missions of 20 waypoints on the demo theater
 // "Valmerie" (air and ground, both sides), from the file to a window that shows the filled
 // tree and can be used; the tree's rebuild alone; one flight edited, as a mission dialog's OK
-// replaces it, up to every view shown again; and one mission of the open document expanded and
-// collapsed again, the column following its rows each time. Runs on the offscreen platform;
-// needs the demo installation.
+// replaces it, up to every view shown again; one mission of the open document expanded and
+// collapsed again, the column following its rows each time; and one flight moved while the
+// objectives view is shown. Runs on the offscreen platform; needs the demo installation.
 #include "app/leftview.h"
 #include "app/mainframe.h"
 #include "benchsummary.h"
 #include "config/axw1config.h"
 #include "document/orvanedoc.h"
+#include "ids/commandids.h"
 #include "mission/aircraftmission.h"
 #include "mission/groundmission.h"
 #include "mission/missionmodel.h"
@@ -189,6 +190,24 @@ void BM_ReplaceFlight(benchmark::State& state) {
     f.doc.SetModified(false);
 }
 
+// A flight moved while the objectives view is shown (as an undone drag, or a mission shown or
+// hidden from the tree, would change it), up to the view filled again.
+void BM_FlightMovedObjectivesShown(benchmark::State& state) {
+    Fixture& f = Editor();
+    if (!EnsureOpen(f, state))
+        return;
+    f.frame->SwitchToView(CommandId::ViewObjectives, false);
+    double x = 0;
+    for (auto _ : state) {
+        const CMission* m = f.doc.Missions()[kMissions / 2].get();
+        f.doc.MoveMission(m, {50000.0 + (x += 1), 60000.0, 1000.0});
+        QApplication::processEvents();
+    }
+    // The other benchmarks run with the information view, as the editor opens.
+    f.frame->SwitchToView(CommandId::ViewInfos, false);
+    f.doc.SetModified(false);
+}
+
 void Summary(const BenchSummary& s) {
     std::printf("\nCPU time, median [min - max] of the repetitions, %d missions of 20 waypoints:\n",
                 kMissions);
@@ -198,6 +217,8 @@ void Summary(const BenchSummary& s) {
                 BenchSummary::FormatSeconds(s.Time("BM_TreeRebuild/")).c_str());
     std::printf("  a flight edited:       %s\n",
                 BenchSummary::FormatSeconds(s.Time("BM_ReplaceFlight/")).c_str());
+    std::printf("  a flight moved, objectives view shown: %s\n",
+                BenchSummary::FormatSeconds(s.Time("BM_FlightMovedObjectivesShown/")).c_str());
     std::printf("  expand and collapse:   %s\n",
                 BenchSummary::FormatSeconds(s.Time("BM_ExpandCollapseMission/")).c_str());
 }
@@ -206,6 +227,7 @@ void Summary(const BenchSummary& s) {
 
 BENCHMARK(BM_OpenToFilledTree)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_TreeRebuild)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_FlightMovedObjectivesShown)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_ReplaceFlight)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_ExpandCollapseMission)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
