@@ -48,9 +48,12 @@ const QComboBox& FittedComboBox::Probe() const {
         probe_ = std::make_unique<QComboBox>();
     if (probeCurrent_)
         return *probe_;
-    // The texts of items long gone are forgotten now and then.
-    if (widths_.size() > 2 * count() + 64)
+    // The texts of items long gone are forgotten now and then; all of them, on a screen of
+    // another density.
+    if (widths_.size() > 2 * count() + 64 || widthsDpi_ != logicalDpiX()) {
         widths_.clear();
+        widthsDpi_ = logicalDpiX();
+    }
     int widest = -1;
     QString widestText;
     for (int i = 0; i < count(); ++i) {
@@ -61,6 +64,9 @@ const QComboBox& FittedComboBox::Probe() const {
         }
     }
     QComboBox& probe = *probe_;
+    // Text is measured for the screen the list is on.
+    if (probe.screen() != screen())
+        probe.setScreen(screen());
     if (probe.style() != style())
         probe.setStyle(style());
     probe.setFont(font());

@@ -27,6 +27,7 @@ private:
     int TextWidth(const QString& text) const;
 
     mutable QHash<QString, int> widths_; // in this list's font
+    mutable int widthsDpi_ = 0;
     mutable std::unique_ptr<QComboBox> probe_;
     mutable bool probeCurrent_ = false;
 };
