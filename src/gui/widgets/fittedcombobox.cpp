@@ -6,7 +6,7 @@
 FittedComboBox::FittedComboBox(QWidget* parent) : QComboBox(parent) {
     setSizeAdjustPolicy(QComboBox::AdjustToContents);
     // Any change of the items may change the widest one.
-    const auto stale = [this] { probeCurrent_ = false; };
+    const auto stale = [this] { widestCurrent_ = false; };
     QAbstractItemModel* items = model();
     connect(items, &QAbstractItemModel::rowsInserted, this, stale);
     connect(items, &QAbstractItemModel::rowsRemoved, this, stale);
@@ -28,7 +28,7 @@ QSize FittedComboBox::minimumSizeHint() const {
 void FittedComboBox::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
         widths_.clear();
-        probeCurrent_ = false;
+        widestCurrent_ = false;
     }
     QComboBox::changeEvent(event);
 }
@@ -46,25 +46,9 @@ int FittedComboBox::TextWidth(const QString& text) const {
 const QComboBox& FittedComboBox::Probe() const {
     if (!probe_)
         probe_ = std::make_unique<QComboBox>();
-    if (probeCurrent_)
-        return *probe_;
-    // The texts of items long gone are forgotten now and then; all of them, on a screen of
-    // another density.
-    if (widths_.size() > 2 * count() + 64 || widthsDpi_ != logicalDpiX()) {
-        widths_.clear();
-        widthsDpi_ = logicalDpiX();
-    }
-    int widest = -1;
-    QString widestText;
-    for (int i = 0; i < count(); ++i) {
-        const QString text = itemText(i);
-        if (const int width = TextWidth(text); width > widest) {
-            widest = width;
-            widestText = text;
-        }
-    }
     QComboBox& probe = *probe_;
-    // Text is measured for the screen the list is on.
+    // Set up like this list at every call: these settings tell no one when they change, and
+    // setting one to the value it has costs nothing. Text is measured for this list's screen.
     if (probe.screen() != screen())
         probe.setScreen(screen());
     if (probe.style() != style())
@@ -74,9 +58,29 @@ const QComboBox& FittedComboBox::Probe() const {
     probe.setMinimumContentsLength(minimumContentsLength());
     probe.setIconSize(iconSize());
     probe.setFrame(hasFrame());
+    // The widths known are all forgotten on a screen of another density.
+    if (widthsDpi_ != logicalDpiX()) {
+        widths_.clear();
+        widthsDpi_ = logicalDpiX();
+        widestCurrent_ = false;
+    }
+    if (widestCurrent_)
+        return probe;
+    // The texts of items long gone are forgotten now and then.
+    if (widths_.size() > 2 * count() + 64)
+        widths_.clear();
+    int widest = -1;
+    QString widestText;
+    for (int i = 0; i < count(); ++i) {
+        const QString text = itemText(i);
+        if (const int width = TextWidth(text); width > widest) {
+            widest = width;
+            widestText = text;
+        }
+    }
     probe.clear();
     if (widest >= 0)
         probe.addItem(widestText);
-    probeCurrent_ = true;
+    widestCurrent_ = true;
     return probe;
 }

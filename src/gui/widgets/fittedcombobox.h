@@ -3,8 +3,9 @@
 // measures each text once. QComboBox measures every item again after any change to one of
 // them: for the thousands of flights of a large mission, that cost more than the edit itself.
 //
-// For lists of texts without icons that cannot be edited. The size is the one QComboBox gives:
-// a hidden list holding only the widest text computes it.
+// For lists of texts without icons that cannot be edited, kept in the list's own model. The size
+// is the one QComboBox gives: a hidden list set up like this one, holding only the widest text,
+// computes it.
 #include <QComboBox>
 #include <QHash>
 
@@ -29,5 +30,5 @@ private:
     mutable QHash<QString, int> widths_; // in this list's font
     mutable int widthsDpi_ = 0;
     mutable std::unique_ptr<QComboBox> probe_;
-    mutable bool probeCurrent_ = false;
+    mutable bool widestCurrent_ = false; // the probe holds the widest text of the items
 };
