@@ -625,6 +625,8 @@ void TestViews::fittedListIsAsWideAsQtMakesIt() {
         same("another text made the widest");
         both([](QComboBox& list) { list.removeItem(3); });
         same("the widest removed");
+        both([](QComboBox& list) { list.setMinimumContentsLength(40); });
+        same("a longer minimum");
         both([](QComboBox& list) {
             QFont larger = list.font();
             larger.setPointSize(larger.pointSize() * 2);
