@@ -14,6 +14,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -21,6 +22,7 @@
 #include <map>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -113,6 +115,25 @@ void BM_CopyText(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 
+// The same copy with the bytes coming from memory, as the first pass over a file just read
+// does: copies of the text and as many destinations, 512 MB in all, far more than the
+// processor's cache holds, are taken in turn, each touched once before timing.
+void BM_CopyFromMemory(benchmark::State& state) {
+    const std::string& text = MissionText(static_cast<int>(state.range(0)));
+    constexpr size_t kRing = size_t{256} << 20;
+    const size_t copies = std::max<size_t>(2, kRing / text.size() + 1);
+    std::vector<std::string> sources(copies, text);
+    std::vector<std::string> targets(copies, std::string(text.size(), '\0'));
+    size_t next = 0;
+    for (auto _ : state) {
+        std::memcpy(targets[next].data(), sources[next].data(), text.size());
+        benchmark::DoNotOptimize(targets[next].data());
+        benchmark::ClobberMemory();
+        next = (next + 1) % copies;
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+
 // What opening does with the text: the previous missions deleted, every section read, the
 // client flight and the objectives resolved.
 void BM_ParseAndResolve(benchmark::State& state) {
@@ -184,6 +205,7 @@ void Summary(const BenchSummary& s) {
         const double mb = static_cast<double>(MissionText(n).size()) / 1e6;
         const BenchSummary::Spread read = s.Time(Name("BM_ParseAndResolve", n));
         const BenchSummary::Spread copy = s.Time(Name("BM_CopyText", n));
+        const BenchSummary::Spread memory = s.Time(Name("BM_CopyFromMemory", n));
         const BenchSummary::Spread file = s.Time(Name("BM_ReadFile", n));
         const BenchSummary::Spread write = s.Time(Name("BM_Write", n));
         std::printf("%5d missions, %.1f MB:\n", n, mb);
@@ -191,6 +213,9 @@ void Summary(const BenchSummary& s) {
                     read.median > 0 ? mb / read.median : 0.0);
         std::printf("  copy  %s  %.0f MB/s\n", BenchSummary::FormatSeconds(copy).c_str(),
                     copy.median > 0 ? mb / copy.median : 0.0);
+        std::printf("  copy from memory %s  %.0f MB/s\n",
+                    BenchSummary::FormatSeconds(memory).c_str(),
+                    memory.median > 0 ? mb / memory.median : 0.0);
         std::printf("  file  %s  %.0f MB/s\n", BenchSummary::FormatSeconds(file).c_str(),
                     file.median > 0 ? mb / file.median : 0.0);
         std::printf("  write %s  %.0f MB/s\n", BenchSummary::FormatSeconds(write).c_str(),
@@ -198,6 +223,10 @@ void Summary(const BenchSummary& s) {
         std::printf("  read / copy of the same bytes: %s (goal: at most 20)\n",
                     BenchSummary::FormatRatio(
                         s.Ratio(Name("BM_ParseAndResolve", n), Name("BM_CopyText", n)))
+                        .c_str());
+        std::printf("  read / copy of the same bytes from memory: %s\n",
+                    BenchSummary::FormatRatio(
+                        s.Ratio(Name("BM_ParseAndResolve", n), Name("BM_CopyFromMemory", n)))
                         .c_str());
         // The copy above runs between two buffers that stay in the cache when they fit there
         // (up to 4,000 missions here); the file's read lands in a new buffer each time.
@@ -214,6 +243,7 @@ void Summary(const BenchSummary& s) {
 } // namespace
 
 BENCHMARK(BM_CopyText)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CopyFromMemory)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParseAndResolve)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadFile)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Write)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
