@@ -4,6 +4,7 @@
 // say how far reading stands from the memory's speed and how reading and writing grow with
 // the number of missions (both must stay linear: at most 5 times the time for 4 times the
 // missions).
+#include "barereader.h"
 #include "benchsummary.h"
 #include "io/fileio.h"
 #include "mission/aircraftmission.h"
@@ -156,6 +157,52 @@ void BM_ParseAndResolve(benchmark::State& state) {
     state.counters["text_MB"] = static_cast<double>(text.size()) / 1e6;
 }
 
+// The floor: the bare reader of the same text (see barereader.h), the previous missions deleted
+// as above. What reading could gain by doing nothing but building the model.
+// Whether the bare reader's missions and waypoints hold what the real reader reads.
+bool SameWaypoints(const MissionModel& bare, const MissionModel& real) {
+    if (bare.Missions.size() != real.Missions.size())
+        return false;
+    for (size_t m = 0; m < real.Missions.size(); ++m) {
+        const auto& a = bare.Missions[m]->Waypoints;
+        const auto& b = real.Missions[m]->Waypoints;
+        if (a.size() != b.size())
+            return false;
+        for (size_t w = 0; w < a.size(); ++w) {
+            if (a[w]->Position != b[w]->Position || a[w]->Speed != b[w]->Speed ||
+                a[w]->Size != b[w]->Size || a[w]->Command != b[w]->Command ||
+                a[w]->Objective != b[w]->Objective)
+                return false;
+        }
+    }
+    return true;
+}
+
+void BM_BareRead(benchmark::State& state) {
+    const int missions = static_cast<int>(state.range(0));
+    const std::string& text = MissionText(missions);
+    MissionModel doc;
+    {
+        MissionModel real;
+        real.ReadMissionText(text);
+        BareRead(text, doc);
+        if (!SameWaypoints(doc, real)) {
+            state.SkipWithError("the bare reader reads other waypoints than the real one");
+            return;
+        }
+    }
+    for (auto _ : state) {
+        const size_t waypoints = BareRead(text, doc);
+        benchmark::DoNotOptimize(doc.Missions.data());
+        if (doc.Missions.size() != static_cast<size_t>(missions) ||
+            waypoints != 20 * static_cast<size_t>(missions)) {
+            state.SkipWithError("the bare reader did not read the text whole");
+            break;
+        }
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+
 // The whole file into memory, as opening reads it (from the page cache after the first run).
 void BM_ReadFile(benchmark::State& state) {
     const std::filesystem::path& path = MissionFile(static_cast<int>(state.range(0)));
@@ -207,6 +254,7 @@ void Summary(const BenchSummary& s) {
         const BenchSummary::Spread copy = s.Time(Name("BM_CopyText", n));
         const BenchSummary::Spread memory = s.Time(Name("BM_CopyFromMemory", n));
         const BenchSummary::Spread file = s.Time(Name("BM_ReadFile", n));
+        const BenchSummary::Spread bare = s.Time(Name("BM_BareRead", n));
         const BenchSummary::Spread write = s.Time(Name("BM_Write", n));
         std::printf("%5d missions, %.1f MB:\n", n, mb);
         std::printf("  read  %s  %.0f MB/s\n", BenchSummary::FormatSeconds(read).c_str(),
@@ -216,6 +264,8 @@ void Summary(const BenchSummary& s) {
         std::printf("  copy from memory %s  %.0f MB/s\n",
                     BenchSummary::FormatSeconds(memory).c_str(),
                     memory.median > 0 ? mb / memory.median : 0.0);
+        std::printf("  bare reader %s  %.0f MB/s\n", BenchSummary::FormatSeconds(bare).c_str(),
+                    bare.median > 0 ? mb / bare.median : 0.0);
         std::printf("  file  %s  %.0f MB/s\n", BenchSummary::FormatSeconds(file).c_str(),
                     file.median > 0 ? mb / file.median : 0.0);
         std::printf("  write %s  %.0f MB/s\n", BenchSummary::FormatSeconds(write).c_str(),
@@ -227,6 +277,14 @@ void Summary(const BenchSummary& s) {
         std::printf("  read / copy of the same bytes from memory: %s\n",
                     BenchSummary::FormatRatio(
                         s.Ratio(Name("BM_ParseAndResolve", n), Name("BM_CopyFromMemory", n)))
+                        .c_str());
+        std::printf(
+            "  bare reader / copy of the same bytes: %s\n",
+            BenchSummary::FormatRatio(s.Ratio(Name("BM_BareRead", n), Name("BM_CopyText", n)))
+                .c_str());
+        std::printf("  read / bare reader: %s\n",
+                    BenchSummary::FormatRatio(
+                        s.Ratio(Name("BM_ParseAndResolve", n), Name("BM_BareRead", n)))
                         .c_str());
         // The copy above runs between two buffers that stay in the cache when they fit there
         // (up to 4,000 missions here); the file's read lands in a new buffer each time.
@@ -245,6 +303,7 @@ void Summary(const BenchSummary& s) {
 BENCHMARK(BM_CopyText)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CopyFromMemory)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParseAndResolve)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareRead)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadFile)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Write)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
 
