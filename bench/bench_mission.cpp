@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -203,6 +204,27 @@ void BM_BareRead(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 
+// The model alone: the objects of as many missions and waypoints as the text holds, made empty,
+// the previous ones freed, as every reader of this model must.
+void BM_EmptyObjects(benchmark::State& state) {
+    const int missions = static_cast<int>(state.range(0));
+    MissionModel doc;
+    for (auto _ : state) {
+        doc.DeleteAllMissions();
+        for (int i = 0; i < missions; ++i) {
+            std::unique_ptr<CMission> m;
+            if (i % 3 == 2)
+                m = std::make_unique<CGroundMission>();
+            else
+                m = std::make_unique<CAircraftMission>();
+            for (int w = 0; w < 20; ++w)
+                m->AddWaypoint();
+            doc.Missions.emplace_back(std::move(m));
+        }
+        benchmark::DoNotOptimize(doc.Missions.data());
+    }
+}
+
 // The whole file into memory, as opening reads it (from the page cache after the first run).
 void BM_ReadFile(benchmark::State& state) {
     const std::filesystem::path& path = MissionFile(static_cast<int>(state.range(0)));
@@ -255,6 +277,7 @@ void Summary(const BenchSummary& s) {
         const BenchSummary::Spread memory = s.Time(Name("BM_CopyFromMemory", n));
         const BenchSummary::Spread file = s.Time(Name("BM_ReadFile", n));
         const BenchSummary::Spread bare = s.Time(Name("BM_BareRead", n));
+        const BenchSummary::Spread empty = s.Time(Name("BM_EmptyObjects", n));
         const BenchSummary::Spread write = s.Time(Name("BM_Write", n));
         std::printf("%5d missions, %.1f MB:\n", n, mb);
         std::printf("  read  %s  %.0f MB/s\n", BenchSummary::FormatSeconds(read).c_str(),
@@ -266,6 +289,7 @@ void Summary(const BenchSummary& s) {
                     memory.median > 0 ? mb / memory.median : 0.0);
         std::printf("  bare reader %s  %.0f MB/s\n", BenchSummary::FormatSeconds(bare).c_str(),
                     bare.median > 0 ? mb / bare.median : 0.0);
+        std::printf("  empty objects %s\n", BenchSummary::FormatSeconds(empty).c_str());
         std::printf("  file  %s  %.0f MB/s\n", BenchSummary::FormatSeconds(file).c_str(),
                     file.median > 0 ? mb / file.median : 0.0);
         std::printf("  write %s  %.0f MB/s\n", BenchSummary::FormatSeconds(write).c_str(),
@@ -281,6 +305,10 @@ void Summary(const BenchSummary& s) {
         std::printf(
             "  bare reader / copy of the same bytes: %s\n",
             BenchSummary::FormatRatio(s.Ratio(Name("BM_BareRead", n), Name("BM_CopyText", n)))
+                .c_str());
+        std::printf(
+            "  empty objects / copy of the same bytes: %s\n",
+            BenchSummary::FormatRatio(s.Ratio(Name("BM_EmptyObjects", n), Name("BM_CopyText", n)))
                 .c_str());
         std::printf("  read / bare reader: %s\n",
                     BenchSummary::FormatRatio(
@@ -303,6 +331,7 @@ void Summary(const BenchSummary& s) {
 BENCHMARK(BM_CopyText)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CopyFromMemory)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParseAndResolve)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EmptyObjects)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareRead)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadFile)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Write)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
