@@ -1,7 +1,9 @@
 // Reading and writing synthetic missions of growing size: 1,000, 4,000 and 16,000 missions of
 // 20 waypoints each (3.4, 13.8 and 55 MB). Beside them, in the same run, a plain copy of the
-// same bytes in memory and a read of the written file, so that the summary after the table can
-// say how far reading stands from the memory's speed and how reading and writing grow with
+// same bytes in memory (between buffers that stay in the cache when they fit, and from memory),
+// a bare reader of the same text and the model's empty objects (floors for any reader of this
+// model), and a read of the written file, so that the summary after the table can say how far
+// reading stands from the memory's speed and how reading and writing grow with
 // the number of missions (both must stay linear: at most 5 times the time for 4 times the
 // missions).
 #include "barereader.h"
@@ -158,8 +160,6 @@ void BM_ParseAndResolve(benchmark::State& state) {
     state.counters["text_MB"] = static_cast<double>(text.size()) / 1e6;
 }
 
-// The floor: the bare reader of the same text (see barereader.h), the previous missions deleted
-// as above. What reading could gain by doing nothing but building the model.
 // Whether the bare reader's missions and waypoints hold what the real reader reads.
 bool SameWaypoints(const MissionModel& bare, const MissionModel& real) {
     if (bare.Missions.size() != real.Missions.size())
@@ -179,6 +179,8 @@ bool SameWaypoints(const MissionModel& bare, const MissionModel& real) {
     return true;
 }
 
+// The floor: the bare reader of the same text (see barereader.h), the previous missions deleted
+// as above. What reading could gain by doing nothing but building the model.
 void BM_BareRead(benchmark::State& state) {
     const int missions = static_cast<int>(state.range(0));
     const std::string& text = MissionText(missions);
@@ -204,8 +206,8 @@ void BM_BareRead(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 
-// The model alone: the objects of as many missions and waypoints as the text holds, made empty,
-// the previous ones freed, as every reader of this model must.
+// The model alone: the objects of as many missions and waypoints as the text holds (the mix of
+// Populate), made empty, the previous ones freed, as every reader of this model must.
 void BM_EmptyObjects(benchmark::State& state) {
     const int missions = static_cast<int>(state.range(0));
     MissionModel doc;
@@ -217,6 +219,7 @@ void BM_EmptyObjects(benchmark::State& state) {
                 m = std::make_unique<CGroundMission>();
             else
                 m = std::make_unique<CAircraftMission>();
+            m->Waypoints.reserve(20);
             for (int w = 0; w < 20; ++w)
                 m->AddWaypoint();
             doc.Missions.emplace_back(std::move(m));
