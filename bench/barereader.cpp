@@ -52,6 +52,7 @@ size_t BareRead(std::string_view text, MissionModel& doc) {
             mission = section.get();
             waypoint = nullptr;
             if (mission) {
+                mission->Waypoints.reserve(32); // as the real reader reserves room
                 doc.Missions.emplace_back(std::move(section));
                 next = 0;
             }
