@@ -39,19 +39,22 @@ public:
     Answer AskYesNoCancel(int, const std::vector<std::string>&) override { return Answer::No; }
 };
 
-// Two air missions for every ground mission; escorts and CAS flights aim at earlier missions.
+// Mission `i` of the mix, empty: two air missions for every ground mission.
+std::unique_ptr<CMission> NewMission(int i) {
+    if (i % 3 == 2)
+        return std::make_unique<CGroundMission>();
+    return std::make_unique<CAircraftMission>();
+}
+
+// The mix of NewMission; escorts and CAS flights aim at earlier missions.
 void Populate(MissionModel& doc, int missions) {
     for (int i = 0; i < missions; ++i) {
-        std::unique_ptr<CMission> m;
-        if (i % 3 == 2) {
-            auto g = std::make_unique<CGroundMission>();
-            g->UnitType = "T-55";
-            m = std::move(g);
-        } else {
-            auto a = std::make_unique<CAircraftMission>();
+        std::unique_ptr<CMission> m = NewMission(i);
+        if (CAircraftMission* a = m->AsFlight()) {
             a->UnitType = "F-4E";
             a->MissionType = i % 3 == 0 ? "ESCORT" : "CAS";
-            m = std::move(a);
+        } else {
+            m->UnitType = "T-55";
         }
         m->Name = "Mission " + std::to_string(i);
         m->Alignment = i % 2 ? "ENEMY" : "FRIENDLY";
@@ -207,18 +210,14 @@ void BM_BareRead(benchmark::State& state) {
 }
 
 // The model alone: the objects of as many missions and waypoints as the text holds (the mix of
-// Populate), made empty, the previous ones freed, as every reader of this model must.
+// NewMission), made empty, the previous ones freed, as every reader of this model must.
 void BM_EmptyObjects(benchmark::State& state) {
     const int missions = static_cast<int>(state.range(0));
     MissionModel doc;
     for (auto _ : state) {
         doc.DeleteAllMissions();
         for (int i = 0; i < missions; ++i) {
-            std::unique_ptr<CMission> m;
-            if (i % 3 == 2)
-                m = std::make_unique<CGroundMission>();
-            else
-                m = std::make_unique<CAircraftMission>();
+            std::unique_ptr<CMission> m = NewMission(i);
             m->Waypoints.reserve(20);
             for (int w = 0; w < 20; ++w)
                 m->AddWaypoint();
